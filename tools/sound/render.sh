@@ -40,7 +40,7 @@ play() {
 shape_loop() {
     # Easing the few loudest notes lets the rest stand up to the effects.
     sox -V1 "$work/played.wav" "$work/even.wav" norm -1 \
-        compand 0.002,0.15 6:-60,-60,-16,-16,0,-10 0 -90 0.005
+        compand 0.001,0.15 6:-60,-60,-16,-16,0,-10 0 -20
     sox -V1 "$work/even.wav" "$work/tail.wav" trim "$1"
     sox -V1 -m "$work/even.wav" "$work/tail.wav" "$work/shaped.wav" trim 0 "$1" norm "$2"
 }
@@ -49,6 +49,13 @@ shape_loop() {
 shape_effect() {
     sox -V1 "$work/played.wav" "$work/shaped.wav" channels 1 lowpass 9000 \
         fade h 0.006 "$1" "$(awk "BEGIN { fade = $1 / 3; print (fade < 0.6 ? fade : 0.6) }")" norm "$2"
+}
+
+# check_length PATH SECONDS: sox can give up part way and still succeed.
+check_length() {
+    awk "BEGIN { exit ($(soxi -D "$work/final.wav") != $2) }" && return
+    echo "$1 is not $2 seconds long" >&2
+    return 1
 }
 
 install_packages
@@ -60,6 +67,7 @@ for score in *.abc; do
             play "$score" "$number"
             "shape_$kind" "$seconds" "$peak"
             sox -V1 -R "$work/shaped.wav" -b 16 "$work/final.wav"
+            check_length "$path" "$seconds"
             oggenc --quiet --quality 2 --serial 1 --output "$output" "$work/final.wav"
             echo "$path"
         done
