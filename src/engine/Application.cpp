@@ -4,8 +4,12 @@
 #include <stdexcept>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/input/InputFeed.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/RewardedVideoService.h"
+#include "engine/platform/StoreService.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -38,6 +42,9 @@ Application::~Application() {
 
 void Application::RunFrame() {
     AdvanceTime();
+    GetLocal<InputFeed>().BeginFrame();
+    Log::Guard(typeid(RewardedVideoService), [&] { _services.video->Update(); });
+    Log::Guard(typeid(StoreService), [&] { _services.store->Update(); });
     GetLocal<Resources>().FinishRequests();
     if (_scene->FinishLoad()) _time.sinceSceneLoad = 0;
     _scene->RunStarts();
@@ -49,7 +56,9 @@ void Application::RunFrame() {
 }
 
 void Application::SetPaused(bool paused) {
-    if (std::exchange(_paused, paused) != paused) _scene->RunPause(paused);
+    if (std::exchange(_paused, paused) == paused) return;
+    if (paused) GetLocal<InputFeed>().CancelTouches();
+    _scene->RunPause(paused);
 }
 
 void Application::Quit() {

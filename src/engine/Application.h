@@ -8,12 +8,21 @@
 #include "engine/core/Math.h"
 #include "engine/platform/BuildSettings.h"
 
+class AudioOutput;
 class Clock;
+class Device;
+class RewardedVideoService;
 class Scene;
+class StoreService;
 
 /// What the application needs from the machine. They outlive it.
 struct Services {
     Clock* clock = nullptr;
+    Device* device = nullptr;
+    /// Null for a silent game.
+    AudioOutput* audio = nullptr;
+    RewardedVideoService* video = nullptr;
+    StoreService* store = nullptr;
 };
 
 struct ApplicationOptions {

@@ -3,11 +3,12 @@
 #include <cmath>
 
 #include "engine/assets/Template.h"
+#include "engine/platform/AssetFolder.h"
 
 void EngineTest::Restart() {
-    const auto gameAssets = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "assets";
     app.reset();
-    app.emplace(Services{&clock}, ApplicationOptions{{assets.GetPath(), gameAssets}, data.GetPath(), build});
+    video.Reset();
+    app.emplace(services, ApplicationOptions{{assets.GetPath(), FindAssetFolder()}, data.GetPath(), build});
 }
 
 void EngineTest::Step(double seconds) {

@@ -5,9 +5,13 @@
 #include <optional>
 #include <string_view>
 
+#include "dev/FakeAudioOutput.h"
+#include "dev/FakeDevice.h"
+#include "dev/FakeVideoService.h"
 #include "dev/TemporaryFolder.h"
 #include "engine/Application.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/StoreService.h"
 #include "engine/scene/Node.h"
 #include "support/LogCapture.h"
 
@@ -32,8 +36,14 @@ protected:
     /// Searched before the game's own assets.
     TemporaryFolder assets;
     TemporaryFolder data;
-    BuildSettings build{.saveKey = "0123456789abcdef", .saveIv = "fedcba9876543210"};
+    BuildSettings build{.saveKey = "0123456789abcdef", .saveIv = "fedcba9876543210", .appId = "org.example.park"};
     SteppedClock clock{kStartTime};
+    FakeDevice device;
+    FakeAudioOutput audio;
+    FakeVideoService video;
+    UnavailableStore store;
+    /// What the next `Restart` gives the application.
+    Services services{&clock, &device, &audio, &video, &store};
     std::optional<Application> app;
 
 private:
