@@ -1,0 +1,19 @@
+#pragma once
+
+#include <any>
+#include <vector>
+
+#include "framework/module/ModuleEvent.h"
+
+/// Asks to create a park interaction.
+struct MEvent_InteractStart : ModuleEvent {
+    /// 1 salesman, 2 wish pool, 3 floating cash.
+    int interactType = 0;
+    std::vector<std::any> argments;
+};
+
+/// A park interaction finished.
+struct MEvent_InteractEnd : ModuleEvent {
+    /// 1 salesman, 2 wish pool, 3 floating cash.
+    int interactType = 0;
+};
