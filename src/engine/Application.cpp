@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/Tweens.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -49,6 +51,8 @@ void Application::RunFrame() {
     if (_scene->FinishLoad()) _time.sinceSceneLoad = 0;
     _scene->RunStarts();
     _scene->RunUpdates();
+    GetLocal<Tweens>().Run(_time.delta);
+    Animation::AdvanceAll(_time.delta);
     _scene->RunStarts();
     _scene->RunLateUpdates();
     _scene->RunStarts();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Signal.h"
 #include "engine/core/Time.h"
+#include "engine/scene/BoxCollider.h"
 #include "support/EngineTest.h"
 
 using testing::ElementsAre;
@@ -106,6 +107,14 @@ TEST_F(SceneTest, LoadingASceneKeepsOnlyMarkedRootsAndRestartsSceneTime) {
     Step();
     EXPECT_TRUE(kept && !dropped && Scene::Current().GetTop().Find("next"));
     EXPECT_EQ(Time::SinceSceneLoad(), 0);
+}
+
+TEST_F(SceneTest, ARayHitsTheNearestActiveBox) {
+    const Ref<Node> boxes = Make(R"(<node><node name="far" pos="0 0 9" scale="4"><BoxCollider/></node>
+        <node name="near" pos="0 0 4"><BoxCollider/></node><node pos="0 0 2" active="false"><BoxCollider/></node></node>)");
+    EXPECT_EQ(BoxCollider::Raycast({{0, 0, 0}})->GetNode().GetName(), "near");
+    EXPECT_EQ(BoxCollider::Raycast({{1.5, 0, 0}})->GetNode().GetName(), "far");
+    EXPECT_FALSE(BoxCollider::Raycast({{0, 0, 12}}));
 }
 
 }  // namespace
