@@ -1,0 +1,5 @@
+#include "engine/render/Shapes.h"
+
+Geometry BuildShapes(const Element&) {
+    return {};
+}
