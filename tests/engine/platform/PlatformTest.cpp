@@ -1,0 +1,63 @@
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/ScreenShape.h"
+#include "engine/platform/Settings.h"
+#include "support/EngineTest.h"
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+using SettingsTest = EngineTest;
+
+TEST_F(SettingsTest, WhatWasSavedSurvivesARestart) {
+    Settings::Instance().SetFloat("volume", 0.3f);
+    Settings::Instance().SetString("language", "中文");
+    Settings::Instance().Save();
+    Restart();
+    EXPECT_EQ(Settings::Instance().GetFloat("volume"), 0.3f);
+    EXPECT_EQ(Settings::Instance().GetString("language"), "中文");
+    EXPECT_EQ(Settings::Instance().GetFloat("language", 7), 7);
+}
+
+TEST_F(SettingsTest, ADamagedStoreGivesTheDefaults) {
+    for (const char* content : {"", R"({"volume": 0.)", "[1]", R"({"volume": null})", "\xff\xfe"}) {
+        data.Write("settings.json", content);
+        Restart();
+        EXPECT_FALSE(Settings::Instance().HasKey("volume")) << content;
+    }
+}
+
+TEST_F(SettingsTest, AFailedWriteIsReportedAndKeepsTheOldFile) {
+    data.Write("settings.json", R"({"volume": 1})");
+    data.Write("settings.json.new/in-the-way", "");
+    Settings::Instance().SetFloat("volume", 0);
+    Settings::Instance().Save();
+    EXPECT_EQ(log.TakeErrors().size(), 1u);
+    Restart();
+    EXPECT_EQ(Settings::Instance().GetFloat("volume"), 1);
+}
+
+TEST(DataFolder, AdmitsOneInstanceAtATimeAndKeepsTheDeviceId) {
+    const TemporaryFolder home;
+    const auto path = home.GetPath() / "new" / "data";
+    std::optional<DataFolder> first(std::in_place, path);
+    const std::string id = first->GetDeviceId();
+    EXPECT_THAT([&] { DataFolder second(path); }, ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+    first.reset();
+    EXPECT_EQ(DataFolder(path).GetDeviceId(), id);
+    EXPECT_NE(DataFolder(home.GetPath()).GetDeviceId(), id);
+}
+
+TEST(ScreenShape, PortraitWindowsAreFilledAndWideOnesGetSideBars) {
+    EXPECT_EQ(FitScreen({540, 1260}), (Rect{{0, 0}, {540, 1260}}));
+    EXPECT_EQ(FitScreen({600, 800}), (Rect{{0, 0}, {600, 800}}));
+    EXPECT_EQ(FitScreen({1920, 1080}), (Rect{{555, 0}, {1365, 1080}}));
+    EXPECT_LT(ChooseWindowSize({1366, 768}).y, 700);
+    EXPECT_EQ(ChooseWindowSize({3840, 2160}), Vec2(720, 1280));
+}
+
+TEST(ScreenShape, OnlyADrawableSizeIsRead) {
+    EXPECT_EQ(ParseScreenSize("540x960"), Vec2(540, 960));
+    for (const char* text : {"", "540", "540x", "x960", "0x0", "-540x960", "540x960x1", "540x99999999999"}) {
+        EXPECT_THROW(ParseScreenSize(text), std::invalid_argument) << text;
+    }
+}
