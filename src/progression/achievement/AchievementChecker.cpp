@@ -1,0 +1,3 @@
+#include "progression/achievement/AchievementChecker.h"
+
+void AchievementChecker::CheckHandleTrigger(AchievementTypes, const AchievementTrigger&) {}
