@@ -1,0 +1,55 @@
+#include "framework/display/DisplayUtils.h"
+
+#include <fmt/core.h>
+
+#include <array>
+#include <cmath>
+
+#include "engine/scene/Node.h"
+
+namespace {
+
+constexpr std::array kSuffixes{"", "K", "M", "G", "T", "P", "E", "Z", "Y", "B", "aa", "bb", "cc"};
+
+/// To the nearest 1 / `scale`, with halves going to the even neighbour.
+double Round(double value, double scale) {
+    constexpr double kTooLargeToRound = 1e16;
+    return std::abs(value) < kTooLargeToRound ? std::nearbyint(value * scale) / scale : value;
+}
+
+/// Whether the whole part takes more than three characters, a minus sign included.
+bool IsLong(double value) {
+    return value >= 1000 || std::floor(value) <= -100;
+}
+
+std::string ToText(double value) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    // Zero has a sign, which nobody wants to read.
+    return value == 0 ? "0" : fmt::format("{:.15G}", value);
+}
+
+}  // namespace
+
+std::string DisplayUtils::ToSIPrefix(double value, std::string_view unit) {
+    size_t step = 0;
+    for (; IsLong(value) && step + 1 < kSuffixes.size(); ++step) value = Round(value / 1000, 1e12);
+    return fmt::format("{}{}{}", ToText(step == 0 ? value : Round(value, 10)), kSuffixes[step], unit);
+}
+
+Ref<Node> DisplayUtils::GetChildByName(const Node& parent, std::string_view name) {
+    if (Ref<Node> found = GetChildAtPath(parent, name)) return found;
+    for (const auto& child : parent.GetChildren()) {
+        if (Ref<Node> found = GetChildByName(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+Ref<Node> DisplayUtils::GetChildAtPath(const Node& parent, std::string_view path) {
+    const size_t slash = path.find('/');
+    for (const auto& child : parent.GetChildren()) {
+        if (child->GetName() != path.substr(0, slash)) continue;
+        return slash == path.npos ? child.get() : GetChildAtPath(*child, path.substr(slash + 1));
+    }
+    return nullptr;
+}
