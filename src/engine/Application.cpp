@@ -13,6 +13,9 @@
 #include "engine/platform/RewardedVideoService.h"
 #include "engine/platform/StoreService.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutPass.h"
 
 namespace {
 
@@ -49,6 +52,9 @@ void Application::RunFrame() {
     Log::Guard(typeid(StoreService), [&] { _services.store->Update(); });
     GetLocal<Resources>().FinishRequests();
     if (_scene->FinishLoad()) _time.sinceSceneLoad = 0;
+    Canvas::FitAll();
+    _scene->RunStarts();
+    EventSystem::Instance().Run();
     _scene->RunStarts();
     _scene->RunUpdates();
     GetLocal<Tweens>().Run(_time.delta);
@@ -57,6 +63,7 @@ void Application::RunFrame() {
     _scene->RunLateUpdates();
     _scene->RunStarts();
     _scene->RunDestruction();
+    LayoutPass::Run();
 }
 
 void Application::SetPaused(bool paused) {

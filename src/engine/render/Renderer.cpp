@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/WorldRenderer.h"
+#include "engine/ui/UiRenderer.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ struct Renderer::Surface {
 struct Renderer::Passes {
     Ref<RenderList> list = &RenderList::Current();
     WorldRenderer world;
+    UiRenderer ui;
     std::vector<std::unique_ptr<Surface>> textures;
 };
 
@@ -64,6 +66,7 @@ void Renderer::Draw() {
         _screen->resolved.Bind();
         Clear({0, 0, 0, 1}, GL_COLOR_BUFFER_BIT);
     }
+    _passes->ui.Draw(_stats);
 }
 
 void Renderer::DrawTextures() {
