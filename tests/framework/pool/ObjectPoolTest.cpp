@@ -40,11 +40,13 @@ TEST_F(Pool, KeepsOneMoreThanTheLimitAndShrinksFromTheOldest) {
     for (int i = 0; i < 4; ++i) pool.Push("node", nodes.emplace_back(Node::Create("node")));
     const auto survivors = [&] {
         Step();
-        return std::vector<bool>(nodes.begin(), nodes.end());
+        std::string marks;
+        for (const Ref<Node>& node : nodes) marks += node ? 'o' : '-';
+        return marks;
     };
-    EXPECT_THAT(survivors(), testing::ElementsAre(true, true, true, false));
+    EXPECT_EQ(survivors(), "ooo-");
     pool.SetLimit("node", 1);
-    EXPECT_THAT(survivors(), testing::ElementsAre(false, false, true, false));
+    EXPECT_EQ(survivors(), "--o-");
 }
 
 TEST_F(Pool, TellsPlainObjectsAndLetsADroppedOneFinishItsFrame) {
