@@ -5,11 +5,11 @@
 
 // #include "shell/start/StartModule.h"
 
-// #include "shell/save/SaveModule.h"
+#include "shell/save/SaveModule.h"
 
-// #include "world/scene/SceneModule.h"
+#include "world/scene/SceneModule.h"
 
-// #include "shell/save/PlayerModule.h"
+#include "shell/player/PlayerModule.h"
 
 // #include "world/citizen/CitizenModule.h"
 
@@ -40,11 +40,11 @@ void ModuleList::setup() {
 
     // stage.AddModule<StartModule>();
 
-    // stage.AddModule<SaveModule>();
+    stage.AddModule<SaveModule>();
 
-    // stage.AddModule<SceneModule>();
+    stage.AddModule<SceneModule>();
 
-    // stage.AddModule<PlayerModule>();
+    stage.AddModule<PlayerModule>();
 
     // stage.AddModule<CitizenModule>();
 

@@ -1,0 +1,8 @@
+#include "shell/config/PayExchangeConfig.h"
+
+void PayExchangeConfig::InitConfig() {
+    for (const auto& record : _rawConfig) {
+        if (!_index2Cfg.emplace(record.index, record).second) Reject(record, "repeats index");
+        cfgList.push_back(record);
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "framework/file/FileManager.h"
+#include "framework/file/ZellEncryptCenter.h"
+#include "shell/save/SaveDictionary.h"
+
+/// The save as it was at one moment.
+struct SaveSnapshot {
+    SaveDictionary records;
+    /// Later snapshots have higher numbers, from 1.
+    uint64_t number = 0;
+};
+
+/// The save on disk. Make it on the main thread; any thread may then use it.
+class SaveFile {
+public:
+    static constexpr const char* SAVE_PATH = "crash_log.dat";
+
+    /// Nothing when there is no save. Throws when it cannot be read, deciphered or parsed.
+    std::optional<SaveDictionary> Read() const;
+    /// Replaces the save, unless a later snapshot is there already. Throws, and leaves the save whole, when it cannot.
+    void Write(const SaveSnapshot& snapshot);
+    /// Moves a damaged save to a name that is free, and returns the full path at which it now is. One that will not
+    /// move stays, and nothing is written over it.
+    std::string SetAside();
+
+private:
+    const FileManager _files = FileManager::Instance();
+    const ZellEncryptCenter _encrypt;
+    std::mutex _mutex;
+    uint64_t _writtenNumber = 0;
+    bool _holdsDamagedSave = false;
+};
