@@ -42,8 +42,8 @@ Bitmap ToBitmap(SDL_Surface& decoded) {
 
 }  // namespace
 
-Sprite::Sprite(const ResourceFile& file)
-    : _name(file.name), _bytes(file.ReadAll()), _isVector(_name.ends_with(".svg")) {
+Sprite::Sprite(std::string name, std::string bytes)
+    : _name(std::move(name)), _bytes(std::move(bytes)), _isVector(_name.ends_with(".svg")) {
     _size = _isVector ? ReadSvgSize(_bytes) : ReadPngSize(_bytes);
     if (_size.x <= 0 || _size.y <= 0) throw std::runtime_error(_name + ": is not a picture with a width and a height");
 }

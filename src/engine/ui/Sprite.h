@@ -13,7 +13,9 @@ class Sprite : public Resource {
 public:
     static constexpr std::array kExtensions{".svg", ".png"};
 
-    explicit Sprite(const ResourceFile& file);
+    explicit Sprite(const ResourceFile& file) : Sprite(file.name, file.ReadAll()) {}
+    /// A name that ends in ".svg" says that the bytes are SVG; otherwise they are PNG.
+    Sprite(std::string name, std::string bytes);
 
     /// With the extension.
     const std::string& GetName() const { return _name; }

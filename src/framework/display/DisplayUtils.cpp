@@ -5,7 +5,8 @@
 #include <array>
 #include <cmath>
 
-#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -27,6 +28,13 @@ std::string ToText(double value) {
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     // Zero has a sign, which nobody wants to read.
     return value == 0 ? "0" : fmt::format("{:.15G}", value);
+}
+
+/// Null when there is no such descendant, or it has no `T`.
+template <typename T>
+T* FindOnChild(const Node& parent, std::string_view name) {
+    const Ref<Node> child = DisplayUtils::GetChildByName(parent, name);
+    return child ? child->FindComponent<T>() : nullptr;
 }
 
 }  // namespace
@@ -52,4 +60,14 @@ Ref<Node> DisplayUtils::GetChildAtPath(const Node& parent, std::string_view path
         return slash == path.npos ? child.get() : GetChildAtPath(*child, path.substr(slash + 1));
     }
     return nullptr;
+}
+
+void DisplayUtils::SetButtonText(const Button& button, std::string_view content) {
+    if (auto* text = FindOnChild<Text>(button.GetNode(), "Text")) text->SetText(content);
+}
+
+bool DisplayUtils::AddClickEvent(const Ref<Node>& parent, std::string_view btnName, Callback<> action) {
+    Button* button = parent ? FindOnChild<Button>(*parent, btnName) : nullptr;
+    if (button) button->onClick.Add(std::move(action));
+    return button != nullptr;
 }

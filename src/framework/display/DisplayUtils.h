@@ -5,6 +5,7 @@
 
 #include "engine/core/Callback.h"
 
+class Button;
 class Node;
 
 inline namespace ZellLib {
@@ -18,6 +19,11 @@ std::string ToSIPrefix(double value, std::string_view unit = "");
 Ref<Node> GetChildByName(const Node& parent, std::string_view name);
 /// The node at a relative path such as "a/b", where each name is a direct child of the one before.
 Ref<Node> GetChildAtPath(const Node& parent, std::string_view path);
+
+/// Sets the button's descendant "Text", if it has one.
+void SetButtonText(const Button& button, std::string_view content);
+/// False when there is no such button under `parent`.
+bool AddClickEvent(const Ref<Node>& parent, std::string_view btnName, Callback<> action);
 
 }  // namespace DisplayUtils
 

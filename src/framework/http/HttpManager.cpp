@@ -6,6 +6,7 @@
 #include "engine/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
+#include "engine/ui/Sprite.h"
 #include "framework/file/Base64.h"
 
 namespace {
@@ -51,7 +52,21 @@ void Deliver(const RequestInfo& request) {
 bool HttpManager::SendRequest(std::string url, OnHttpReqCallBack callBack, OnUrlErrorCallBack failCallBack,
                               int time_out, std::string method, std::string data, HttpHeaders headers) {
     headers["CSUM"] = DescribeDevice();
+    Enqueue(std::move(url), std::move(callBack), std::move(failCallBack), time_out, std::move(method), std::move(data),
+            std::move(headers));
+    return true;
+}
 
+void HttpManager::GetTextureByUrl(const std::string& url, Callback<const Sprite&> callback) {
+    // Like any other sprite, the picture lives as long as the application, so an image may go on showing it.
+    const auto decode = [url, callback = std::move(callback)](const std::string& bytes) {
+        callback(AppLocal<std::list<Sprite>>().emplace_back(url, bytes));
+    };
+    Enqueue(url, OnHttpReqCallBack::Unowned(decode), nullptr, DEFAULT_TIME_OUT, "GET");
+}
+
+void HttpManager::Enqueue(std::string url, OnHttpReqCallBack callBack, OnUrlErrorCallBack failCallBack, int time_out,
+                          std::string method, std::string data, HttpHeaders headers) {
     const std::scoped_lock lock(_mutex);
     RequestInfo& request = _requestInfoList.emplace_back();
     request.curUrl = std::move(url);
@@ -63,7 +78,6 @@ bool HttpManager::SendRequest(std::string url, OnHttpReqCallBack callBack, OnUrl
     request.failCallBack = std::move(failCallBack);
     request.loadingState = RequestLoadingState::Loading;
     _changed.notify_all();
-    return true;
 }
 
 void HttpManager::Start() {

@@ -8,6 +8,8 @@
 #include "framework/http/RequestInfo.h"
 #include "framework/singleton/Singleton.h"
 
+class Sprite;
+
 inline namespace ZellHttp {
 
 /// Sends requests one after another on a thread of its own. Its operations, and the callbacks, run on the main thread.
@@ -18,6 +20,8 @@ public:
     /// Queues a request, with the header that identifies the device. A `time_out` of 0 is the default, in milliseconds.
     bool SendRequest(std::string url, OnHttpReqCallBack callBack, OnUrlErrorCallBack failCallBack, int time_out,
                      std::string method, std::string data = "", HttpHeaders headers = {});
+    /// Calls back only when the picture has arrived whole.
+    void GetTextureByUrl(const std::string& url, Callback<const Sprite&> callback);
     /// Starts the worker, in place of any that runs.
     void Start();
     /// Gives a transfer under way a second to finish, and then cancels it.
@@ -26,6 +30,8 @@ public:
     void Update();
 
 private:
+    void Enqueue(std::string url, OnHttpReqCallBack callBack, OnUrlErrorCallBack failCallBack, int time_out,
+                 std::string method, std::string data = "", HttpHeaders headers = {});
     void Work(const std::stop_token& cancel);
 
     /// Guards the list and the two flags.

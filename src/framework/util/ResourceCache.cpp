@@ -4,10 +4,12 @@
 
 #include "engine/assets/Template.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/ui/Sprite.h"
 
 const Resource* ResourceCache::Load(std::string_view path) {
     if (Touch(path)) return _resLink.front().resource;
     const Resource* resource = Resources::Load<Template>(path);
+    if (!resource) resource = Resources::Load<Sprite>(path);
     if (!resource) resource = Resources::Load<AudioClip>(path);
     if (resource) Add(path, resource);
     return resource;

@@ -3,6 +3,7 @@
 
 #include <future>
 
+#include "engine/ui/Sprite.h"
 #include "framework/file/Base64.h"
 #include "framework/http/HttpManager.h"
 #include "framework/http/HttpProxy.h"
@@ -34,6 +35,7 @@ protected:
         server.Get("/cut", [](const Request&, Response& out) {
             out.set_content_provider(100, "text/plain", [](size_t, size_t, httplib::DataSink&) { return false; });
         });
+        server.Get("/flag.svg", [](const Request&, Response& out) { out.body = "<svg width='30' height='20'/>"; });
         host = fmt::format("127.0.0.1:{}", server.bind_to_any_port("127.0.0.1"));
         _listening = std::jthread([this] { server.listen_after_bind(); });
         while (!server.is_running()) std::this_thread::yield();
@@ -131,6 +133,12 @@ TEST_F(HttpThread, ACallbackMaySendTheNextRequest) {
     };
     proxy.SendPost(Url("/echo"), "once", {this, sendNext}, onFailure, false);
     EXPECT_EQ(Await(), "once again");
+}
+
+TEST_F(HttpThread, DownloadsAPicture) {
+    const auto measure = [this](const Sprite& sprite) { outcome = fmt::format("{}", int(sprite.GetSize().x)); };
+    HttpManager::Instance().GetTextureByUrl(Url("/flag.svg"), {this, measure});
+    EXPECT_EQ(Await(), "30");
 }
 
 TEST_F(HttpThread, QuittingCancelsATransferAfterASecond) {

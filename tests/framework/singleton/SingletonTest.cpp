@@ -21,7 +21,7 @@ using Singletons = EngineTest;
 TEST_F(Singletons, OutliveASceneLoadButNotARestart) {
     Till::Instance().coins += 5;
     Ledger::Instance().pages = 3;
-    assets.Write("empty.xml", "<node/>");
+    assets.Write("empty.xml", "<template><node/></template>");
     app->GetScene().Load("empty");
     Step();
     EXPECT_EQ(Till::Instance().coins, 15);

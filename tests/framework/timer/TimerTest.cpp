@@ -69,7 +69,7 @@ TEST_F(Timers, OneThatFailsDoesNotStarveTheNext) {
 TEST_F(Timers, KeepCountingAcrossASceneLoad) {
     Run(10);
     TimeCounter::Once(500, count);
-    assets.Write("empty.xml", "<node/>");
+    assets.Write("empty.xml", "<template><node/></template>");
     app->GetScene().Load("empty");
     Run(0.6);
     EXPECT_EQ(ticks, 1);
