@@ -28,3 +28,9 @@ Sphere Geometry::GetBounds(const Mat4& world) const {
     const float scale = std::sqrt(std::max({squared(0), squared(1), squared(2)}));
     return {world * Vec4(bounds.center, 1), bounds.radius * scale};
 }
+
+glm::mat3 GetNormalMatrix(const glm::mat3& world) {
+    const glm::mat3 cofactors(glm::cross(world[1], world[2]), glm::cross(world[2], world[0]),
+                              glm::cross(world[0], world[1]));
+    return glm::dot(world[0], cofactors[0]) < 0 ? -cofactors : cofactors;
+}

@@ -47,3 +47,6 @@ struct Geometry {
     void MixInks(const MeshRenderer* look, std::vector<Ink>& inks) const;
     Sphere GetBounds(const Mat4& world) const;
 };
+
+/// Turns normals as `world` turns surfaces, but for their length. It has no inverse to go wrong at a scale of zero.
+glm::mat3 GetNormalMatrix(const glm::mat3& world);

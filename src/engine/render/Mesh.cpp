@@ -3,7 +3,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderList.h"
-#include "engine/render/Shapes.h"
+#include "engine/render/shapes/Shapes.h"
 
 template class ComponentType<Mesh>;
 

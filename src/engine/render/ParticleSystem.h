@@ -33,14 +33,17 @@ protected:
 private:
     struct Settings;
 
+    static constexpr double kNotPlayed = -1;
+
     void Restart();
+    /// Negative during the delay.
+    double GetElapsed() const;
     void AddParticle(TriangleBatch& batch, int64_t number, float age) const;
 
     std::shared_ptr<const Settings> _settings;
     std::vector<Ink> _inks;
     uint64_t _seed = 0;
-    bool _wasPlayed = false;
     double _startedAt = 0;
     /// The seconds after the start at which the emission ends.
-    double _emitsFor = 0;
+    double _emitsFor = kNotPlayed;
 };

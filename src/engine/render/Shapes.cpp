@@ -1,5 +1,0 @@
-#include "engine/render/Shapes.h"
-
-Geometry BuildShapes(const Element&) {
-    return {};
-}
