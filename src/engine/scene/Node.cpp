@@ -80,6 +80,13 @@ Ref<Node> Node::Find(std::string_view path) const {
     return nullptr;
 }
 
+Ref<Component> Node::AddComponent(std::unique_ptr<Component> owned) {
+    Component& component = Attach(std::move(owned));
+    component.Create();
+    component.RefreshRunning();
+    return &component;
+}
+
 Component& Node::Attach(std::unique_ptr<Component> component) {
     component->_node = this;
     component->_creationOrder = Scene::Current().NextCreationOrder();

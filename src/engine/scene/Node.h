@@ -74,10 +74,10 @@ public:
     Ref<T> AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* component = owned.get();
-        Attach(std::move(owned)).Create();
-        component->RefreshRunning();
+        AddComponent(std::move(owned));
         return component;
     }
+    Ref<Component> AddComponent(std::unique_ptr<Component> owned);
     const std::vector<std::unique_ptr<Component>>& GetComponents() const { return _components; }
     /// Null when there is none. `T` may be an interface that is not a component.
     template <typename T>

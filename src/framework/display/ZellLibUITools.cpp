@@ -52,6 +52,14 @@ void ZellLibUITools::SetLayer(Node& node, int layer) {
     for (const auto& renderer : node.GetComponentsInChildren<MeshRenderer>()) renderer->SetLayer(layer);
 }
 
+Ref<Component> ZellLibUITools::GetComponent(const std::type_info& type, Node& node) {
+    for (const auto& owned : node.GetComponents()) {
+        if (Component& component = *owned; typeid(component) == type) return &component;
+    }
+    const ComponentRegistry::Factory factory = ComponentRegistry::Find(ShortTypeName(type));
+    return factory ? node.AddComponent(factory()) : nullptr;
+}
+
 Vec2 ZellLibUITools::MouseToLocalPoint(const Node& node) {
     const Ref<Node> parent = node.GetParent();
     return parent ? Vec2(parent->InverseTransformPoint(Vec3(Input::PointerPosition(), 0))) : Vec2(0);

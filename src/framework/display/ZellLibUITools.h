@@ -33,6 +33,8 @@ template <typename T>
 Ref<T> GetComponent(const Ref<Node>& node) {
     return NodeLookup::RequireComponent<T>(node);
 }
+/// The same by exact type. Empty when the node has none and templates cannot name the type.
+Ref<Component> GetComponent(const std::type_info& type, Node& node);
 
 /// The pointer in the space of the node's parent. Zero for a root.
 Vec2 MouseToLocalPoint(const Node& node);

@@ -27,6 +27,8 @@ struct RequestInfo {
     bool SendCore(const std::stop_token& cancel);
     /// Grants one more attempt after a first failure to get a response.
     void CheckNetError();
+    /// Failures are reported to no server, so this has nothing to do.
+    void UploadError() const {}
     void Dispose() { memoryStream.reset(); }
 
     std::string curUrl;
