@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 
-/// Starts the game from the first scene, keeps the shared real time, and saves on a pause or a quit.
+/// Starts the game from the first scene, and saves on a pause or a quit.
 class GameInit : public Component {
 public:
     /// Has every record written to the save file before it returns. Nothing happens before the save has been read.
@@ -10,7 +10,6 @@ public:
 
 protected:
     void Start() override;
-    void Update() override;
     void OnPause(bool paused) override;
     void OnQuit() override { SaveNow(); }
 };

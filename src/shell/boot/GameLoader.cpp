@@ -1,7 +1,16 @@
 #include "shell/boot/GameLoader.h"
 
+#include <fstream>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Sprite.h"
+#include "framework/file/FileManager.h"
+#include "framework/util/Split.h"
+
+const Sprite* GameLoader::LoadSpriteSync(std::string_view path) {
+    return LoadObjectSync<Sprite>(path);
+}
 
 void GameLoader::LoadConfig(std::string_view path, const OnJsonConfigLoaded& callback) {
     const auto text = Resources::LoadText(path);
@@ -11,6 +20,13 @@ void GameLoader::LoadConfig(std::string_view path, const OnJsonConfigLoaded& cal
     }
     Log::Info("{} load completed", path);
     callback(*text);
+}
+
+void GameLoader::LoadCSV(const std::string& path, const OnCSVConfigLoaded& callback) {
+    std::fstream file = FileManager::Instance().GetFile(path);
+    auto lines = Split(std::string(std::istreambuf_iterator<char>(file), {}), "\r\n");
+    std::erase(lines, "");
+    callback(lines);
 }
 
 void GameLoader::LoadScene(std::string sceneName, OnSceneAsyncLoaded callback) {

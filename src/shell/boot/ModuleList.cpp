@@ -3,7 +3,7 @@
 #include "framework/module/ModuleInStage.h"
 #include "shell/boot/CommonEventList.h"
 
-// #include "shell/start/StartModule.h"
+#include "shell/start/StartModule.h"
 
 #include "shell/save/SaveModule.h"
 
@@ -38,7 +38,7 @@
 void ModuleList::setup() {
     [[maybe_unused]] ModuleInStage& stage = ModuleInStage::Instance();
 
-    // stage.AddModule<StartModule>();
+    stage.AddModule<StartModule>();
 
     stage.AddModule<SaveModule>();
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "framework/display/DepthSort.h"
 #include "shell/ui/UIContainer.h"
 
 inline namespace ZellLib {
@@ -20,11 +21,17 @@ public:
     Node& map() const { return *_map; }
     Node& container() const { return *_container; }
 
+    /// Has the sprite sorted by depth, and with `addToLayer` puts it in the container.
+    void addToContainer(Node& sprite, bool addToLayer);
+    void removeFromContainer(Node& sprite, bool removeFromLayer);
+
 private:
     Ref<Node> _background;
     Ref<Node> _map;
     Ref<Node> _container;
     std::optional<UIContainer> _uiContainer;
+    std::vector<Ref<Node>> _tranforms;
+    DepthSort _sortManager{_tranforms};
 };
 
 }  // namespace Utils

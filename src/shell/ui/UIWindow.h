@@ -9,7 +9,7 @@ class UIAnimationEffect;
 /// A view that overrides `Bind` calls this one's first.
 class UIWindow : public Component {
 public:
-    /// Plays the closing animation and then calls `OnClosed`. The window takes no more touches meanwhile.
+    /// Plays the closing animation and then calls `OnClosed`. Another call meanwhile does nothing.
     void Close();
 
     /// `btnClose=""` in the template of a window that has none.

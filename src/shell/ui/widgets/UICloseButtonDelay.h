@@ -20,6 +20,6 @@ private:
     Ref<Button> _btnClose;
     Callback<> _callback;
     /// Shared real time. Empty when nothing is held back.
-    std::optional<double> _releaseTime;
+    std::optional<float> _releaseTime;
     bool _needFadeIn = false;
 };

@@ -46,6 +46,7 @@ private:
 
     int _currentIndex = -1;
     std::map<int, Ref<Node>> _tabContents;
-    std::set<int> _loadingTabs;
+    /// Those that are loading or loaded.
+    std::set<int> _requestedTabs;
     bool _isInited = false;
 };

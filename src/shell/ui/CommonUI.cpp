@@ -1,0 +1,163 @@
+#include "shell/ui/CommonUI.h"
+
+#include <algorithm>
+
+#include "engine/assets/Template.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Device.h"
+#include "engine/ui/Text.h"
+#include "shell/GlobalData.h"
+#include "shell/audio/SfxUtils.h"
+#include "shell/boot/GameLoader.h"
+#include "shell/config/LocalizationConfig.h"
+#include "shell/config/Translate.h"
+#include "shell/ui/LayerManager.h"
+#include "shell/ui/common/AlertBox.h"
+#include "shell/ui/common/Confirm.h"
+#include "shell/ui/common/LoadingMask.h"
+#include "shell/ui/common/LoadingUI.h"
+#include "shell/ui/common/Toast.h"
+
+namespace {
+
+struct MaskRequest {
+    int id;
+    std::string content;
+};
+
+struct Screens : Object {
+    Ref<LoadingMask> cover;
+    bool isCoverLoading = false;
+    /// The cover was closed before it arrived.
+    bool needClose = false;
+
+    /// Oldest first.
+    std::vector<MaskRequest> maskRequests;
+    Ref<LoadingUI> mask;
+    int nextMaskId = 1;
+};
+
+void RefreshMask() {
+    auto& screens = AppLocal<Screens>();
+    if (!screens.mask) return;
+    screens.mask->GetNode().SetActive(!screens.maskRequests.empty());
+    if (!screens.maskRequests.empty()) screens.mask->textContent->SetText(screens.maskRequests.front().content);
+}
+
+/// Loads a confirm or alert box, has it filled, and shows it.
+template <typename Box, typename Fill>
+void ShowBox(std::string path, Fill fill) {
+    const auto show = [fill](Node& view) {
+        fill(*view.GetComponent<Box>());
+        // Once more, for the texts just filled in.
+        LocalizationConfig::Instance().ReplaceUIString(&view);
+        LayerManager::uiContainer().AddPopUp(view);
+    };
+    CommonUI::LoadUI(std::move(path), Callback<Node&>::Unowned(show), true, true);
+}
+
+void Ask(std::string path, Confirm::Question question) {
+    ShowBox<Confirm>(std::move(path), [question = std::move(question)](Confirm& box) { box.SetData(question); });
+}
+
+}  // namespace
+
+void CommonUI::ShowConfirm(std::string title, std::string content, bool needMask, Callback<> onConfirm,
+                           Callback<> onCancel, std::string confirmText, std::string cancelText) {
+    Ask("UI/Common/Confirm", {std::move(title), std::move(content), needMask, std::move(onConfirm), std::move(onCancel),
+                              std::move(confirmText), std::move(cancelText)});
+}
+
+void CommonUI::ShowADConfirm(std::string title, std::string content, bool needMask, Callback<> onConfirm,
+                             Callback<> onCancel, std::string confirmText, std::string cancelText) {
+    const bool cashEnabled = Application::Current().GetOptions().build.cashEnabled;
+    Ask(cashEnabled ? "UI/Common/ADConfirmCash" : "UI/Common/ADConfirm",
+        {std::move(title), std::move(content), needMask, std::move(onConfirm), std::move(onCancel),
+         std::move(confirmText), std::move(cancelText)});
+}
+
+void CommonUI::ShowAlert(std::string title, std::string content, Callback<> closeCallback) {
+    ShowBox<AlertBox>("UI/Common/Alert", [title = std::move(title), content = std::move(content), closeCallback](
+                                             AlertBox& box) { box.SetData(title, content, closeCallback); });
+}
+
+void CommonUI::ShowToast(std::string content, float toastTimeSec, float fadeOutTime) {
+    const auto show = [=](Node& view) { view.GetComponent<Toast>()->Show(content, toastTimeSec, fadeOutTime); };
+    LoadUI("UI/Common/Toast", Callback<Node&>::Unowned(show), false, false);
+}
+
+int CommonUI::ShowUIMask(std::string content) {
+    auto& screens = AppLocal<Screens>();
+    if (!screens.mask) {
+        screens.mask = Instantiate<LoadingUI>("UI/loading/LoadingUI");
+        LayerManager::uiContainer().AddLoading(screens.mask->GetNode());
+    }
+    screens.maskRequests.push_back({screens.nextMaskId, std::move(content)});
+    RefreshMask();
+    return screens.nextMaskId++;
+}
+
+void CommonUI::CloseUIMask(int id) {
+    std::erase_if(AppLocal<Screens>().maskRequests, [id](const MaskRequest& request) { return request.id == id; });
+    RefreshMask();
+}
+
+void CommonUI::LoadUI(std::string path, Callback<Node&> callback, bool needMask, bool needSfx) {
+    const auto maskId = needMask ? std::optional(ShowUIMask("loading...")) : std::nullopt;
+    const auto onLoaded = [=](const Template* source, const std::string& loadedPath) {
+        // First, so that a broken template cannot leave the screen blocked.
+        if (maskId) CloseUIMask(*maskId);
+        if (!source) {
+            Log::Error("UI template is missing : {}", loadedPath);
+            return;
+        }
+        // With nobody left to put it on a layer, the view would lie in the scene unseen.
+        if (!callback) return;
+        if (needSfx) SfxUtils::PlayUIOpen();
+        const Ref<Node> view = source->Instantiate();
+        LocalizationConfig::Instance().ReplaceUIString(view);
+        callback(*view);
+    };
+    GameLoader::LoadObject<Template>(std::move(path), {&AppLocal<Screens>(), onLoaded});
+}
+
+void CommonUI::ShowLoadingScene(std::string firstContent, Callback<> fadeInCallback) {
+    auto& screens = AppLocal<Screens>();
+    if (screens.cover || std::exchange(screens.isCoverLoading, true)) return;
+    screens.needClose = false;
+    const auto show = [&screens, content = std::move(firstContent), fadeInCallback](Node& view) {
+        screens.isCoverLoading = false;
+        screens.cover = view.GetComponent<LoadingMask>();
+        screens.cover->SetContent(content);
+        screens.cover->fadeInCallback = fadeInCallback;
+        LayerManager::uiContainer().AddLoading(view);
+        if (screens.needClose) screens.cover->Close(nullptr);
+    };
+    LoadUI("UI/loading/LoadingMaskUI", {&screens, show}, false, false);
+}
+
+void CommonUI::CloseLoading(Callback<> callback) {
+    auto& screens = AppLocal<Screens>();
+    if (screens.cover) {
+        screens.cover->Close(std::move(callback));
+    } else {
+        screens.needClose = true;
+    }
+}
+
+void CommonUI::ShowRate() {
+    const std::string& storeUrl = Application::Current().GetOptions().build.storeUrl;
+    if (storeUrl.empty()) {
+        ShowToast(Tr("暂无商店页面"));
+    } else {
+        Device::Current().OpenUrl(fmt::format("{}?id={}", storeUrl, GlobalData::Instance().ANDROID_APP_ID));
+    }
+}
+
+bool CommonUI::HasUILoading(std::string_view ignoreStr) {
+    return GameLoader::HasStartWithLoadingPath("UI/", ignoreStr);
+}
+
+bool CommonUI::HasUIInPopUp() {
+    return !LayerManager::uiContainer().GetPopUpLayer().GetChildren().empty();
+}
