@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/platform/BuildSettings.h"
+
+class RewardedVideoService;
+
+struct DesktopOptions {
+    BuildSettings build;
+    /// Empty for the one in the user's home.
+    std::filesystem::path dataFolder;
+    /// With none, the window fits the desktop.
+    std::optional<Vec2> windowSize;
+};
+
+/// Runs an application in a window, from its first scene until it quits. Throws a sentence for the player when the
+/// machine lacks something that it needs.
+void RunOnDesktop(const DesktopOptions& options, const std::string& firstScene, RewardedVideoService& video);
