@@ -1,1 +1,27 @@
-int main() {}
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "engine/platform/Desktop.h"
+#include "engine/platform/ScreenShape.h"
+#include "shell/ads/PosterVideoService.h"
+#include "shell/boot/FirstScene.h"
+
+int main(int argc, char** argv) {
+    try {
+        DesktopOptions options{BuildSettings::Configured()};
+        CLI::App parser("Big Top Park: grow an amusement park around a circus.", "bigtop");
+        parser.set_version_flag("--version", "Big Top Park " + options.build.version);
+        parser.add_option("--data-dir", options.dataFolder, "Keep the save and the settings in this folder")
+            ->type_name("DIR");
+        const auto setSize = [&](const std::string& text) { options.windowSize = ParseScreenSize(text); };
+        parser.add_option_function<std::string>("--size", setSize, "The window's size")->type_name("WxH");
+        CLI11_PARSE(parser, argc, argv);
+
+        PosterVideoService video;
+        RunOnDesktop(options, kFirstScene, video);
+        return 0;
+    } catch (const std::exception& failure) {
+        std::cerr << failure.what() << '\n';
+        return 1;
+    }
+}

@@ -9,6 +9,7 @@
 #include "engine/platform/StoreService.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
+#include "shell/ads/PosterVideoService.h"
 
 HeadlessApp::HeadlessApp(RunOptions runOptions) : options(std::move(runOptions)), clock(options.clock) {
     _data = std::make_unique<DataFolder>(options.dataFolder.empty() ? _temporaryData.emplace().GetPath()
@@ -20,7 +21,7 @@ HeadlessApp::~HeadlessApp() = default;
 void HeadlessApp::Launch() {
     Kill();
     video.Reset();
-    _poster = std::make_unique<FakeVideoService>();
+    _poster = std::make_unique<PosterVideoService>();
     _store = std::make_unique<UnavailableStore>();
     std::vector<std::filesystem::path> assetFolders = options.assetFolders;
     assetFolders.push_back(FindAssetFolder());
