@@ -53,7 +53,7 @@ void RecyclingList::UpdateCells() {
 
     const float start = GetOffset()[_axis] - _padding;
     const float stop = start + GetNode().GetSize()[_axis];
-    const int first = std::clamp(static_cast<int>(std::floor(start / GetStride())), 0, count);
+    const int first = std::clamp(static_cast<int>(std::floor((start + _spacing) / GetStride())), 0, count);
     const int end = std::clamp(static_cast<int>(std::ceil(stop / GetStride())), first, count);
     const auto shownEnd = [this] { return _firstShown + static_cast<int>(_shown.size()); };
     for (; !_shown.empty() && _firstShown < first; _shown.pop_front(), ++_firstShown) Recycle(_shown.front());
