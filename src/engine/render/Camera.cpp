@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
+
 #include "engine/Application.h"
 #include "engine/assets/Fields.h"
 #include "engine/render/RenderList.h"

@@ -1,5 +1,7 @@
 #include "engine/render/Geometry.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/render/MeshRenderer.h"
 

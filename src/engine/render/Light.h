@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 

@@ -1,5 +1,7 @@
 #include "engine/render/Material.h"
 
+#include <algorithm>
+
 #include "engine/assets/Markup.h"
 
 Material::Material(const ResourceFile& file) {

@@ -51,4 +51,5 @@ private:
     /// Where the shadow map has the mesh, and where it was in the frame before.
     Mat4 _castAt{1};
     Mat4 _lastSeenAt{1};
+    int64_t _framesAtRest = 0;
 };

@@ -1,5 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
+#include <utility>
+
 #include "engine/assets/Fields.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"

@@ -1,5 +1,7 @@
 #include "engine/render/ParticleSystem.h"
 
+#include <algorithm>
+
 #include <numbers>
 
 #include "engine/assets/Fields.h"
@@ -48,8 +50,9 @@ struct ParticleSystem::Settings {
         if (geometry.faces.empty()) element.Fail("holds no shape");
         if (colors.empty() || sizeOverLife.empty() || colorOverLife.empty()) element.Fail("has an empty list");
         if (life.x <= 0 || life.y < life.x) element.Fail("life is not a range of positive times");
-        reach = glm::length(area) + life.y * (std::abs(speed.y) + std::abs(gravity) * life.y / 2) +
-                (glm::length(geometry.bounds.center) + geometry.bounds.radius) * size.y * std::ranges::max(sizeOverLife);
+        reach =
+            glm::length(area) + life.y * (std::abs(speed.y) + std::abs(gravity) * life.y / 2) +
+            (glm::length(geometry.bounds.center) + geometry.bounds.radius) * size.y * std::ranges::max(sizeOverLife);
     }
 
     Geometry geometry;
@@ -159,7 +162,8 @@ void ParticleSystem::AddParticle(TriangleBatch& batch, int64_t number, float age
     const Mat4& world = GetNode().GetWorldMatrix();
     const float scale = glm::length(world[1]);
     Pose pose{Vec3(world * Vec4(offset, 1)) - Vec3(0, fallen * scale, 0)};
-    pose.scale *= scale * pick(settings.size) * Sample(settings.sizeOverLife, fraction, [](float a, float b, float t) { return std::lerp(a, b, t); });
+    pose.scale *= scale * pick(settings.size) *
+                  Sample(settings.sizeOverLife, fraction, [](float a, float b, float t) { return std::lerp(a, b, t); });
     const Vec3 axis = settings.billboard ? Vec3(0, 0, 1) : PickDirection(random, {0, 180});
     const float spin = pick(settings.spin);
     // One that spins starts at any angle.

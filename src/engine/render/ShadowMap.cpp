@@ -1,5 +1,7 @@
 #include "engine/render/ShadowMap.h"
 
+#include <algorithm>
+
 #include <GLES3/gl3.h>
 
 #include "engine/core/Time.h"
@@ -17,12 +19,21 @@ constexpr float kFinestTexel = 0.06f;
 /// What lies no higher is ground, which has nothing below it to shade.
 constexpr float kGroundHeight = 0.3f;
 
+/// Longer than a pause within a bounce.
+constexpr int kFramesToSettle = 12;
+
 constexpr std::string_view kVertexShader = R"(
 uniform mat4 toClip;
 layout(location = 0) in vec3 position;
 void main() { gl_Position = toClip * vec4(position, 1.0); })";
 
 constexpr std::string_view kFragmentShader = "void main() {}";
+
+/// Allows for the rounding that a tween leaves behind.
+bool IsNear(const Mat4& a, const Mat4& b) {
+    const Mat4 gap = a - b;
+    return glm::length(gap[0]) + glm::length(gap[1]) + glm::length(gap[2]) + glm::length(gap[3]) < 0.01f;
+}
 
 }  // namespace
 
@@ -64,8 +75,8 @@ bool ShadowMap::HasCasterSettledElsewhere() {
     for (Mesh* mesh : RenderList::Current().meshes) {
         if (mesh->GetKind() != Mesh::Kind::Still) continue;
         const Mat4& world = mesh->GetNode().GetWorldMatrix();
-        const bool rests = std::exchange(mesh->_lastSeenAt, world) == world || skipped;
-        settled |= rests && world != mesh->_castAt;
+        mesh->_framesAtRest = std::exchange(mesh->_lastSeenAt, world) == world ? mesh->_framesAtRest + 1 : 0;
+        settled |= (skipped || mesh->_framesAtRest >= kFramesToSettle) && !IsNear(world, mesh->_castAt);
     }
     return settled;
 }
@@ -86,11 +97,14 @@ void ShadowMap::AddCaster(Mesh& mesh, Vec3 toSun, std::vector<Vec3>& corners) {
 }
 
 void ShadowMap::FitAround(const std::vector<Vec3>& corners) {
-    const glm::mat3 axes = glm::mat3_cast(LookRotation(-_toSun));
+    // The map lies on the ground, square with the park, and so spends no texels on empty corners. Depth is the
+    // negated height.
+    const Vec3 slope = _toSun / _toSun.y;
+    const glm::mat3 toGround({1, 0, 0}, {-slope.x, -slope.z, -1}, {0, 1, 0});
     Vec3 low(0);
     Vec3 high(0);
     for (const Vec3& corner : corners) {
-        const Vec3 local = corner * axes;
+        const Vec3 local = toGround * corner;
         low = glm::min(low, local);
         high = glm::max(high, local);
     }
@@ -98,6 +112,6 @@ void ShadowMap::FitAround(const std::vector<Vec3>& corners) {
     low = glm::floor((low - 1.0f) / kFitStep) * kFitStep;
     high = glm::ceil((high + 1.0f) / kFitStep) * kFitStep;
     const Vec3 half = glm::max((high - low) * 0.5f, kFinestTexel * kSize / 2);
-    _toClip = View{axes * ((low + high) * 0.5f), axes, half}.ToClip(half.z);
+    _toClip = Pose{.position = -(low + high) * 0.5f / half, .scale = 1.0f / half}.ToMatrix() * Mat4(toGround);
     _texelSize = std::max(half.x, half.y) * 2 / kSize;
 }

@@ -1,5 +1,6 @@
 #include "engine/render/TriangleBatch.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <numbers>
 
 #include "engine/render/shapes/Polyline.h"
@@ -52,7 +53,8 @@ std::vector<Section> ReadSections(const ShapeBuilder& shape) {
 
 /// What "taper" leaves of the width at a section.
 float GetTaper(const ShapeBuilder& shape, size_t section, size_t count) {
-    return glm::mix(1.0f, shape.element.Get("taper", 1.0f), static_cast<float>(section) / static_cast<float>(count - 1));
+    return glm::mix(1.0f, shape.element.Get("taper", 1.0f),
+                    static_cast<float>(section) / static_cast<float>(count - 1));
 }
 
 void Sweep(const ShapeBuilder& shape, const std::vector<Section>& sections) {
@@ -112,7 +114,8 @@ void Shapes::Along(const ShapeBuilder& shape) {
     }
     const float spacing = shape.element.Get("spacing", 1.0f);
     if (spacing <= 0) shape.element.Fail("spacing must be positive");
-    const size_t count = shape.GetCount("count", std::max(1, static_cast<int>(std::lround(distances.back() / spacing))), 1);
+    const size_t count =
+        shape.GetCount("count", std::max(1, static_cast<int>(std::lround(distances.back() / spacing))), 1);
     const bool tilts = shape.element.Get("tilt", false);
 
     size_t span = 0;
