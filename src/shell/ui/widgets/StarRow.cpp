@@ -1,22 +1,26 @@
 #include "shell/ui/widgets/StarRow.h"
 
 #include "engine/assets/Fields.h"
-#include "engine/ui/Image.h"
 
 template class ComponentType<StarRow>;
 
+namespace {
+
+void ShowFirst(const std::vector<Ref<Node>>& stars, int count) {
+    for (int i = 0; i < std::ssize(stars); ++i) stars[i]->SetActive(i < count);
+}
+
+}  // namespace
+
 void StarRow::SetStars(int filled) {
-    SetStars(filled, static_cast<int>(_stars.size()));
+    ShowFirst(_full, filled);
 }
 
 void StarRow::SetStars(int filled, int total) {
-    for (int i = 0; i < std::ssize(_stars); ++i) {
-        _stars[i]->sprite = i < filled ? _full : _empty;
-        _stars[i]->GetNode().SetActive(i < total);
-    }
+    ShowFirst(_full, std::min(filled, total));
+    ShowFirst(_empty, total);
 }
 
 void StarRow::Bind(Fields& fields) {
     BIND_FIELDS(fields, _full, _empty);
-    _stars = GetNode().GetComponentsInChildren<Image>();
 }

@@ -2,23 +2,19 @@
 
 #include <vector>
 
-#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 
-class Image;
-class Sprite;
-
-/// A row of stars, the first few of them filled. Its children are the stars.
+/// Gold stars over a row of empty ones: the kit's `starRow`.
 class StarRow : public Component {
 public:
     void SetStars(int filled);
-    /// Also hides the stars past `total`.
+    /// Also hides the places past `total`.
     void SetStars(int filled, int total);
 
 protected:
     void Bind(Fields& fields) override;
 
 private:
-    std::vector<Ref<Image>> _stars;
-    const Sprite* _full = nullptr;
-    const Sprite* _empty = nullptr;
+    std::vector<Ref<Node>> _full;
+    std::vector<Ref<Node>> _empty;
 };
