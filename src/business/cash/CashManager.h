@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+class Node;
+
 /// Cash, the red packets: a currency of the player's that is counted in hundredths and can be withdrawn.
 class CashManager {
 public:
@@ -15,8 +17,8 @@ public:
     static bool GetCashEnable();
     /// 2000 is "20" and 1234 is "12.34".
     static std::string FormatCash(int hundredths);
-    /// The same amount as a number, for the floating labels.
-    static double ToDisplayAmount(int hundredths) { return hundredths / 100.0; }
+    /// Flies red packets from the middle of the screen to `target`.
+    static void FlyCash(int hundredths, const Node& target);
 
     /// The balance needed for the next withdrawal.
     int GetLimit() const;

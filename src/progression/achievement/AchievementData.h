@@ -1,16 +1,8 @@
 #pragma once
 
 #include "framework/collections/OrderedMap.h"
-#include "framework/json/JsonMapper.h"
 #include "framework/singleton/MonoSingleton.h"
-
-/// The saved form of `AchievementData`.
-struct AchievementSaveData {
-    bool achieveShowInHUD = false;
-    OrderedMap<int, int> achievementMap;
-
-    void MapJson(JsonMapper& json) { JSON_FIELDS(json, achieveShowInHUD, achievementMap); }
-};
+#include "progression/achievement/AchievementSaveData.h"
 
 /// Which achievements have been claimed. Progress is not kept here: it follows from the other records.
 class AchievementData : public MonoSingleton<AchievementData> {

@@ -11,10 +11,7 @@ public:
 
     AchievementFactory();
 
-    /// Null, with a line in the log, when the type is unknown or the arguments are faulty.
-    std::unique_ptr<AchievementShowData> CreateShowData(const AchievementConditionConfigData& cfgData,
-                                                        const std::string& map, Arguments arguments) const;
-    /// The same for the type that `arguments` starts with.
+    /// `arguments` starts with the type. Null, with a line in the log, when the type or an argument is faulty.
     std::unique_ptr<AchievementShowData> CreateShowData(const std::string& map, Arguments arguments) const;
     /// Why no record can be made of that condition, or nothing. Needs the tables, but no save.
     std::string FindFault(const std::string& map, Arguments arguments) const;
@@ -23,8 +20,7 @@ private:
     /// Reads the record's arguments into its name, target and subject. Throws `std::invalid_argument`.
     using AchievementCreate = void (*)(AchievementShowData&);
 
-    std::unique_ptr<AchievementShowData> Describe(const AchievementConditionConfigData& cfgData, const std::string& map,
-                                                  Arguments arguments) const;
+    std::unique_ptr<AchievementShowData> Describe(const std::string& map, Arguments arguments) const;
 
     std::map<AchievementType, AchievementCreate> _handleMap;
 };

@@ -19,13 +19,13 @@
 
 // #include "business/circus/CircusModule.h"
 
-// #include "progression/achievement/AchievementModule.h"
+#include "progression/achievement/AchievementModule.h"
 
 // #include "progression/chat/ChatModule.h"
 
 // #include "progression/guide/GuideModule.h"
 
-// #include "business/pay/PayModule.h"
+#include "business/pay/PayModule.h"
 
 // #include "world/interact/InteractModule.h"
 
@@ -33,7 +33,7 @@
 
 // #include "progression/story/StoryModule.h"
 
-// #include "business/cash/CashModule.h"
+#include "business/cash/CashModule.h"
 
 void ModuleList::setup() {
     [[maybe_unused]] ModuleInStage& stage = ModuleInStage::Instance();
@@ -54,13 +54,13 @@ void ModuleList::setup() {
 
     // stage.AddModule<CircusModule>();
 
-    // stage.AddModule<AchievementModule>();
+    stage.AddModule<AchievementModule>();
 
     // stage.AddModule<ChatModule>();
 
     // stage.AddModule<GuideModule>();
 
-    // stage.AddModule<PayModule>();
+    stage.AddModule<PayModule>();
 
     // stage.AddModule<InteractModule>();
 
@@ -68,7 +68,7 @@ void ModuleList::setup() {
 
     // stage.AddModule<StoryModule>();
 
-    // stage.AddModule<CashModule>();
+    stage.AddModule<CashModule>();
 
     CommonEventList::Instance().Init();
 }

@@ -20,4 +20,6 @@ protected:
     void Bind(Fields& fields) override;
     /// Destroys the view. A window whose processor must know sends its close event instead.
     virtual void OnClosed();
+    /// Hides the close button for the first three seconds.
+    void DelayCloseButton();
 };
