@@ -103,6 +103,8 @@ void Text::PaintLetters(Painter& painter, bool asOutline) const {
     const float top = glm::mix(rect.min.y + layout.GetSize().y, rect.max.y, _align.y);
     const float growth = asOutline ? outline * layout.GetScale() * resolution : 0;
     const Vec2 drop(0, std::round(_drop * resolution) / resolution);
+    // Outlines overlap and lie under the letters, so they fade faster, or a fading text would turn dark.
+    const float opacity = asOutline ? color.a * std::pow(color.a * painter.GetState().alpha, 2.0f) : color.a;
     for (const TextLayout::Line& line : layout.GetLines()) {
         const Vec2 start = painter.Snap({glm::mix(rect.min.x, rect.max.x - line.width, _align.x), top - line.baseline});
         for (size_t i = line.begin; i < std::min(line.end, visibleCharacters); ++i) {
@@ -116,7 +118,7 @@ void Text::PaintLetters(Painter& painter, bool asOutline) const {
             const Vec2 corner = start + (Vec2(std::floor(pen), 0) + glyph.offset) / resolution;
             const Rect place{corner, corner + glyph.area.Size() / resolution};
             const Color own = asOutline ? outlineColor : letter.color.value_or(color.WithAlpha(1));
-            const Color tint = own.WithAlpha(own.a * color.a);
+            const Color tint = own.WithAlpha(own.a * opacity);
             const Rect whole{Vec2(0), Vec2(1)};
             if (asOutline && _drop > 0) painter.Picture({place.min - drop, place.max - drop}, glyph, whole, tint);
             painter.Picture(place, glyph, whole, tint);

@@ -95,14 +95,14 @@ TEST_F(Controls, OneToggleOfAGroupStaysOn) {
 }
 
 TEST_F(Controls, SliderFollowsTheFingerAndABarDoesNot) {
-    Show(R"(<slider name="volume"/><progressBar name="bar" value="0.25" pos="0 200" size="408 32"/>)");
+    Show(R"(<slider name="volume"/><progressBar name="bar" value="0.25" pos="0 200"/>)");
     Tap(CenterOf("volume"));
     EXPECT_NEAR(Get<Slider>("volume").GetValue(), 0.5, 1e-4);
     Drag(CenterOf("volume"), {700, 100});
     EXPECT_EQ(Get<Slider>("volume").GetValue(), 1);
 
     Tap(CenterOf("bar"));
-    EXPECT_EQ(canvas->Find("bar/fill")->GetSize().x, 100);
+    EXPECT_EQ(canvas->Find("bar/fill")->GetLayout().anchorMax.x, 0.25);
     Get<Slider>("bar").SetValue(std::nanf(""));
     EXPECT_EQ(Get<Slider>("bar").GetValue(), 0);
 }

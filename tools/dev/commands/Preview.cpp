@@ -42,7 +42,8 @@ struct Take {
     std::string path;
     std::string material;
     std::string clip;
-    double time = 0;
+    /// Long enough for a window to pop in.
+    double time = 0.3;
     double yaw = 0;
     std::string language = LanguageEnum::English;
 };
