@@ -76,8 +76,7 @@ void PlayerData::SetClickTipTimes(int64_t times) {
 }
 
 void PlayerData::SetFeverTimes(int times) {
-    if (std::exchange(_feverTimes, times) != times)
-        AchievementChecker::CheckHandleTrigger({AchievementType::FeverTimes});
+    if (std::exchange(_feverTimes, times) != times) AchievementChecker::CheckHandleTrigger({AchievementType::FeverTimes});
 }
 
 void PlayerData::SetSfxVolumn(float volume) {
@@ -87,6 +86,7 @@ void PlayerData::SetSfxVolumn(float volume) {
 
 void PlayerData::SetBgmVolumn(float volume) {
     _bgmVolumn = volume;
+    BgmManager::Instance().SetTotalVolumn(volume);
 }
 
 void PlayerData::SetLanguage(std::string language) {

@@ -77,6 +77,7 @@ std::optional<SaveDictionary> SaveProcessor::ReadSave() {
     } catch (const std::exception& failure) {
         const std::string keptAt = _file->SetAside();
         Log::Info("The save is damaged ({}) and is kept as {}", failure.what(), keptAt);
+        CommonUI::ShowAlert(Tr("存档已损坏"), Tr("无法读取存档，已开始新游戏。旧存档保存在：\n{0}", keptAt));
         return std::nullopt;
     }
 }

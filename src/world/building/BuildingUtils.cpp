@@ -135,11 +135,11 @@ std::string GetSizeString(std::string_view size) {
 }
 
 const Sprite* GetBuildingSprite(int index) {
-    return GameLoader::LoadObjectSync<Sprite>(fmt::format(_BUILDING_SPRITE_PATH, index));
+    return GameLoader::LoadSpriteSync(fmt::format(_BUILDING_SPRITE_PATH, index));
 }
 
 void SetBuildingLevelUI(const BuildingAbstractData& building, Image& image) {
-    const Sprite* badge = GameLoader::LoadObjectSync<Sprite>(fmt::format(_LEVEL_BG_PATH, LevelRow(building).quality));
+    const Sprite* badge = GameLoader::LoadSpriteSync(fmt::format(_LEVEL_BG_PATH, LevelRow(building).quality));
     image.GetNode().SetActive(badge != nullptr);
     if (badge) image.sprite = badge;
 }

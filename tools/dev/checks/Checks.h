@@ -24,3 +24,7 @@ void CheckTemplates(HeadlessApp& app, Findings& findings);
 void CheckSprites(HeadlessApp& app, Findings& findings);
 /// Decodes every sound to its end.
 void CheckSounds(HeadlessApp& app, Findings& findings);
+/// Loads every table, and follows what its records say of other tables and of assets.
+void CheckTables(HeadlessApp& app, Findings& findings);
+/// Looks for the translation and the glyphs of every text in the tables, the templates and the sources.
+void CheckTexts(HeadlessApp& app, Findings& findings);

@@ -10,6 +10,8 @@ constexpr std::pair<const char*, void (*)(HeadlessApp&, Findings&)> kChecks[] = 
     {"templates", CheckTemplates},
     {"sprites", CheckSprites},
     {"sounds", CheckSounds},
+    {"tables", CheckTables},
+    {"texts", CheckTexts},
 };
 
 class Check : public Command {

@@ -1,0 +1,73 @@
+#include "engine/assets/Resources.h"
+#include "framework/file/FileManager.h"
+#include "framework/file/ZellEncryptCenter.h"
+#include "shell/player/PlayerData.h"
+#include "shell/save/SaveProcessor.h"
+#include "support/GameData.h"
+#include "support/GameTest.h"
+#include "world/scene/SceneData.h"
+
+namespace {
+
+class SavedGame : public GameTest {
+protected:
+    SavedGame() { UseFixtureTables(assets); }
+
+    void Enter() {
+        game.Start();
+        game.Tap("UIStartPage");
+        game.Until("the save is read", SaveProcessor::IsInited);
+    }
+
+    std::string Encode(std::string_view json, std::string key = "0123456789abcdef") {
+        std::swap(game.options.build.saveKey, key);
+        game.Launch();
+        std::swap(game.options.build.saveKey, key);
+        return ZellEncryptCenter().Encode(json);
+    }
+};
+
+TEST_F(SavedGame, ComesBackAfterQuitting) {
+    Enter();
+    SceneData::Current().SetCash(1234);
+    PlayerData::Instance().gold = 56;
+    game.Quit();
+
+    Enter();
+    EXPECT_EQ(SceneData::Current().cash(), 1234);
+    EXPECT_EQ(PlayerData::Instance().gold, 56);
+    EXPECT_EQ(log.Count("Scene save created!"), 1);
+    EXPECT_EQ(log.Count("Scene save read!"), 1);
+}
+
+TEST_F(SavedGame, ADamagedOneIsKeptAsideAndANewGameStarts) {
+    const std::string sound = Encode(R"({"Player":"{\"gold\":9}"})");
+    const std::pair<const char*, std::string> cases[] = {
+        {"empty", ""},
+        {"cut short", sound.substr(0, 44)},
+        {"not Base64", "\xEF\xBB\xBF*** save ***"},
+        {"wrong key", Encode("{}", "another-16-bytes")},
+        {"not GZip", std::string(64, 'A')},
+        {"bad JSON", Encode(R"({"Player":)")},
+        {"a record that is not a text", Encode(R"({"Player":{"gold":9}})")},
+        {"a bad record", Encode(R"({"Player":"{\"gold\":9}","Achievement":"{"})")},
+        {"wrong types", Encode(R"({"Player":"{\"gold\":9}","Scene":"{\"city_a\":{\"slots\":3}}"})")},
+        {"a time that is not a number", Encode(R"({"Player":"{\"gold\":9,\"saveTime\":\"noon\"}"})")},
+    };
+
+    int number = 0;
+    for (const auto& [damage, bytes] : cases) {
+        SCOPED_TRACE(damage);
+        FileManager::Instance().SaveString(SaveFile::SAVE_PATH, bytes);
+        Enter();
+        EXPECT_EQ(PlayerData::Instance().gold, 0);
+        EXPECT_EQ(SceneData::Current().cash(), 1000);
+
+        const std::string kept = FileManager::Instance().GetPath(fmt::format("crash_log.dat.damaged-{}", ++number));
+        EXPECT_EQ((ResourceFile{.location = kept}.ReadAll()), bytes);
+        game.Until("AlertBox");
+        EXPECT_THAT(game.GetText("AlertBox.textContent"), testing::HasSubstr(kept));
+    }
+}
+
+}  // namespace
