@@ -104,6 +104,14 @@ public:
         Walk([&](Node& node) { return !match && !(match = node.FindComponent<T>()); });
         return match;
     }
+    /// On the first child that has one.
+    template <typename T>
+    Ref<T> GetComponentInDirectChildren() const {
+        for (const auto& child : _children) {
+            if (T* match = child->FindComponent<T>()) return match;
+        }
+        return nullptr;
+    }
     template <typename T>
     std::vector<Ref<T>> GetComponentsInChildren() {
         std::vector<Ref<T>> matches;

@@ -11,13 +11,13 @@
 
 #include "shell/player/PlayerModule.h"
 
-// #include "world/citizen/CitizenModule.h"
+#include "world/citizen/CitizenModule.h"
 
-// #include "world/building/BuildingModule.h"
+#include "world/building/BuildingModule.h"
 
 // #include "shell/hud/HUDModule.h"
 
-// #include "business/circus/CircusModule.h"
+#include "business/circus/CircusModule.h"
 
 #include "progression/achievement/AchievementModule.h"
 
@@ -46,13 +46,13 @@ void ModuleList::setup() {
 
     stage.AddModule<PlayerModule>();
 
-    // stage.AddModule<CitizenModule>();
+    stage.AddModule<CitizenModule>();
 
-    // stage.AddModule<BuildingModule>();
+    stage.AddModule<BuildingModule>();
 
     // stage.AddModule<HUDModule>();
 
-    // stage.AddModule<CircusModule>();
+    stage.AddModule<CircusModule>();
 
     stage.AddModule<AchievementModule>();
 

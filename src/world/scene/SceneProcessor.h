@@ -2,7 +2,7 @@
 
 #include "framework/module/Processor.h"
 
-/// Owns the "Scene" record of the save.
+/// Owns the "Scene" record of the save, loads the park, brings the game up in it, and turns taps into scene events.
 class SceneProcessor : public Processor {
 protected:
     EventRoutes listenModuleEvents() override;
@@ -10,4 +10,6 @@ protected:
 private:
     void ReadRecord();
     void WriteRecord();
+    void LoadPark();
+    void StartControl();
 };

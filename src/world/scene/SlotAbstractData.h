@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "world/building/BuildingGame.h"
+#include "world/building/BuildingQueue.h"
 #include "world/scene/SlotSaveData.h"
 
 class BuildingAbstractData;
@@ -23,6 +25,12 @@ public:
     /// Every slot charges the plain ticket price.
     double GetPriceTimesRate() const { return 1; }
 
+    /// The visitors who wait here, and those inside. They outlive the attraction's model, and are not saved.
+    BuildingQueue& GetQueue() { return _queue; }
+    BuildingGame& GetGame() { return _game; }
+
 private:
     std::string _sceneName;
+    BuildingQueue _queue{*this};
+    BuildingGame _game{*this};
 };

@@ -1,0 +1,25 @@
+#include "world/citizen/BaseCitizenState.h"
+
+#include "engine/anim/Tweens.h"
+
+void BaseCitizenState::SetInitData(CitizenSoul& soul, Node& body) {
+    _soul = &soul;
+    _self = &body;
+}
+
+void BaseCitizenState::OnRecycle() {
+    BaseState::OnRecycle();
+    if (_self) Tweens::Kill(*_self);
+    _soul = nullptr;
+    _self = nullptr;
+}
+
+void BaseCitizenState::Walk(std::span<const Vec3> points, Callback<> onArrival, float timeFactor) {
+    float length = 0;
+    Vec3 from = _self->GetPosition();
+    for (const Vec3 point : points) length += glm::distance(std::exchange(from, point), point);
+
+    PlayAnim(PlayerAnimConst::Walk);
+    Tweens::Kill(*_self);
+    Tweens::Path(*_self, points, length / _soul->speed() * timeFactor).FaceForward().OnComplete(std::move(onArrival));
+}

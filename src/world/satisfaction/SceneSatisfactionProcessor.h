@@ -1,0 +1,48 @@
+#pragma once
+
+#include "framework/module/Processor.h"
+#include "world/satisfaction/FaceBubbles.h"
+
+struct MEvent_SlotEarnTip;
+
+/// Raises and lowers the satisfaction of every park, and shows the changes of the current one as faces.
+class SceneSatisfactionProcessor : public Processor {
+protected:
+    EventRoutes listenModuleEvents() override;
+    void Update() override;
+    void LateUpdate() override { _bubbles.HideFinished(); }
+
+private:
+    /// A wait of random length, which is drawn anew on the first poll after it has run out.
+    class RandomInterval {
+    public:
+        bool Poll(float now, float minSeconds, float maxSeconds);
+
+    private:
+        /// Negative between two waits.
+        float _start = -1;
+        float _length = 0;
+    };
+
+    void ApplyOnlineRule();
+    void ApplyFeverRule();
+    void ApplySameBuildingRule();
+    void ShowLeavingFaces();
+    /// False when no leaving visitor was found to carry it.
+    bool ShowOverLeavingVisitor(const std::string& icon);
+    void HandleHallTap();
+    void HandleTip(const MEvent_SlotEarnTip& event);
+    void LeaveScene();
+
+    bool _isEnterScene = false;
+    /// The real time of the last tick.
+    float _lastTime = -30;
+    RandomInterval _online;
+    RandomInterval _fever;
+    RandomInterval _sameBuilding;
+    RandomInterval _payDay;
+
+    FaceBubbles _bubbles;
+    bool _needShowAngry = false;
+    bool _needShowHappy = false;
+};
