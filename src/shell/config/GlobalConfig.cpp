@@ -44,6 +44,7 @@ void GlobalConfig::ReadRange(std::string_view key, float& min, float& max) const
 }
 
 void GlobalConfig::InitConfig() {
+    _srcMap.clear();
     for (const auto& record : _rawConfig) {
         if (!_srcMap.emplace(record.key, &record).second) Reject(record, "repeats the key " + record.key);
     }

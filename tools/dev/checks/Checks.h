@@ -16,8 +16,10 @@ struct Findings {
     void Inspect(const std::string& file, const std::function<void()>& inspect);
 };
 
-// Each check gets a new application with the tables and an empty scene.  `bigtop-dev check` lists them in
-// commands/Check.cpp.
+/// Loads every table. Returns the errors in place of logging them.
+std::vector<std::string> LoadTablesQuietly();
+
+// Each check gets a new application with an empty scene. `bigtop-dev check` lists them in commands/Check.cpp.
 
 /// Makes an instance of every template, and reads every material.
 void CheckTemplates(HeadlessApp& app, Findings& findings);

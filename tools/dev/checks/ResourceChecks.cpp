@@ -11,6 +11,7 @@
 #include "engine/ui/Sprite.h"
 
 void CheckTemplates(HeadlessApp& app, Findings& findings) {
+    LoadTablesQuietly();
     for (const std::string& path : Resources::List(".xml")) {
         // Under an inactive node the components are bound and created, but none runs and asks for a game around it.
         const Ref<Node> shelf = Node::Create("shelf");

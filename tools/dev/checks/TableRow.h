@@ -35,6 +35,3 @@ void InspectRows(Findings& findings, Inspect inspect) {
         findings.Inspect(row.GetPlace(), [&] { inspect(record, row); });
     }
 }
-
-/// Loads every table. Returns the errors in place of logging them.
-std::vector<std::string> LoadTablesQuietly();

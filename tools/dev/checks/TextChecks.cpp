@@ -19,6 +19,9 @@
 
 namespace {
 
+/// A sheet of samples that no player sees.
+constexpr std::string_view kKitSampler = "UI/KitSampler";
+
 bool HasChinese(std::string_view text) {
     while (!text.empty()) {
         const char32_t character = Utf8::Take(text);
@@ -85,6 +88,7 @@ void CheckLabels(Findings& findings, const std::string& file, const Element& ele
 
 void CheckTemplateTexts(Findings& findings) {
     for (const std::string& path : Resources::List(".xml")) {
+        if (path == kKitSampler) continue;
         const std::string file = path + ".xml";
         findings.Inspect(file, [&] {
             const Markup& markup = Resources::Require<Markup>(path);

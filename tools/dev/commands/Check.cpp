@@ -2,7 +2,6 @@
 
 #include "dev/Command.h"
 #include "dev/checks/Checks.h"
-#include "shell/config/ConfigTables.h"
 
 namespace {
 
@@ -24,7 +23,6 @@ public:
         bool sound = true;
         for (const auto& [name, check] : kChecks) {
             app.Launch();
-            for (ConfigTable* table : GetConfigTables()) table->Init();
             Findings findings;
             check(app, findings);
             for (const std::string& fault : findings.faults) Print({{"ok", false}, {"check", name}, {"error", fault}});
