@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -124,7 +125,13 @@ VertexBuffer::~VertexBuffer() {
 
 void VertexBuffer::Upload(const void* vertices, size_t count) {
     glBindBuffer(GL_ARRAY_BUFFER, _id);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * _stride), vertices, GL_DYNAMIC_DRAW);
+    const size_t bytes = count * _stride;
+    if (bytes > _capacity) {
+        // With room to spare, so that contents that vary from frame to frame do not take new memory each time.
+        _capacity = std::max(bytes, 2 * _capacity);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_capacity), nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices);
 }
 
 void VertexBuffer::Draw(size_t firstVertex, size_t vertexCount, DrawStats& stats) const {

@@ -84,6 +84,7 @@ public:
 private:
     unsigned _vertexArray = 0;
     size_t _stride;
+    size_t _capacity = 0;
 };
 
 class Framebuffer : public Handle {

@@ -22,7 +22,7 @@ protected:
     void Bind(Fields& fields) override;
 
 private:
-    void RepaintMeshes();
+    void RepaintAll();
 
     const Material* _material = nullptr;
     Vec2 _textureOffset{0};

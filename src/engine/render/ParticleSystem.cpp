@@ -97,11 +97,6 @@ bool ParticleSystem::IsPlaying() const {
     return _emitsFor >= 0 && GetElapsed() < _emitsFor + _settings->life.y;
 }
 
-int ParticleSystem::GetLayer() const {
-    const Ref<MeshRenderer> look = GetNode().GetComponentInParent<MeshRenderer>();
-    return look ? look->GetLayer() : 0;
-}
-
 void ParticleSystem::AddTo(TriangleBatch& batch) const {
     const Settings& settings = *_settings;
     const double elapsed = GetElapsed();
@@ -125,13 +120,19 @@ void ParticleSystem::Bind(Fields& fields) {
 
 void ParticleSystem::OnEnable() {
     RenderList::Current().particleSystems.push_back(this);
-    _settings->geometry.MixInks(GetNode().GetComponentInParent<MeshRenderer>().Get(), _inks);
+    Repaint();
     if (_settings->autoplay) Restart();
 }
 
 void ParticleSystem::OnDisable() {
     std::erase(RenderList::Current().particleSystems, this);
     _emitsFor = kNotPlayed;
+}
+
+void ParticleSystem::Repaint() {
+    const MeshRenderer* look = GetNode().GetComponentInParent<MeshRenderer>().Get();
+    _settings->geometry.MixInks(look, _inks);
+    _layer = look ? look->GetLayer() : 0;
 }
 
 void ParticleSystem::Restart() {

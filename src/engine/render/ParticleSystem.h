@@ -22,7 +22,7 @@ public:
     /// True until the last particle is gone.
     bool IsPlaying() const;
 
-    int GetLayer() const;
+    int GetLayer() const { return _layer; }
     void AddTo(TriangleBatch& batch) const;
 
 protected:
@@ -31,10 +31,12 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class MeshRenderer;
     struct Settings;
 
     static constexpr double kNotPlayed = -1;
 
+    void Repaint();
     void Restart();
     /// Negative during the delay.
     double GetElapsed() const;
@@ -42,6 +44,7 @@ private:
 
     std::shared_ptr<const Settings> _settings;
     std::vector<Ink> _inks;
+    int _layer = 0;
     uint64_t _seed = 0;
     double _startedAt = 0;
     /// The seconds after the start at which the emission ends.
