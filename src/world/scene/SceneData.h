@@ -21,6 +21,8 @@ public:
     void Flush();
     /// Drops a record whose name is taken.
     void InsertToCityMap(std::unique_ptr<SceneAbstractData> record);
+    /// Others hold on to the records for the whole run, so there is nothing to release.
+    void Clear() {}
 
     /// Null for an unknown name.
     SceneAbstractData* GetScene(std::string_view name) const;
