@@ -10,19 +10,18 @@ from pathlib import Path
 OUTPUT = Path(__file__).resolve().parents[2] / "assets/Scene/city_a/building/coaster_track.xml"
 
 # From the foot of the loop: up the left side, over the two hills at the back and down the right side.
-HILLS = [(-4, 1.5, -4.4), (-8.4, 3.2, -2.6), (-9.8, 7.6, 1.8), (-7.8, 13.4, 6), (-3.8, 16.4, 8.2), (0.4, 13.2, 8.8),
-         (3.8, 10, 8.2), (7.4, 11, 5.6), (9.8, 8.6, 1.2), (9.4, 4, -3.6), (5.4, 1.6, -7.2)]
-LOOP_RADIUS = 4.7
-LOOP = [(-LOOP_RADIUS * math.sin(step * math.pi / 4), 1.3 + LOOP_RADIUS * (1 - math.cos(step * math.pi / 4)),
-         -7.6 + 0.36 * step) for step in range(9)]
+HILLS = [(-4, 1.5, -4.4), (-8.4, 3.2, -2.6), (-9.8, 7.6, 1.8), (-8, 14.6, 5.8), (-4.6, 18, 8.2), (-0.8, 14.6, 9),
+         (3, 11, 8.6), (7.2, 14, 6), (9.8, 10.6, 1.4), (9.4, 4, -3.6), (5.4, 1.6, -7.2)]
+LOOP = [(-5 * math.sin(step * math.pi / 4), 7.8 - 6.5 * math.cos(step * math.pi / 4), -7.6 + 0.36 * step)
+        for step in range(9)]
 KNOTS = HILLS + LOOP
 
 STEPS = 24  # Samples from one knot to the next.
-PIECES = 60
-POSTS = 15
+PIECES = 72
+POSTS = 14
 KEYS = 64
-CARS = 3
-CAR_SPACING = 2.7
+CARS = 4
+CAR_SPACING = 2.6
 HALF_GAUGE = 0.85
 FLOOR = 0.45
 
@@ -53,7 +52,7 @@ STRIDES = [math.dist(a[:3], b[:3]) for a, b in itertools.pairwise(SAMPLES)]
 DISTANCES = [0, *itertools.accumulate(STRIDES)]
 LENGTH = DISTANCES[-1]
 # The train is slow where it is high.
-TIMES = [0, *itertools.accumulate(stride / math.sqrt(19 - pose[1]) for stride, pose in zip(STRIDES, SAMPLES))]
+TIMES = [0, *itertools.accumulate(stride / math.sqrt(21 - pose[1]) for stride, pose in zip(STRIDES, SAMPLES))]
 
 
 def interpolate(value, values, results):
@@ -88,7 +87,7 @@ def rail(side):
 def lay_track():
     yield '  <define tag="rails">'
     for side in (-HALF_GAUGE, HALF_GAUGE):
-        yield '    <tube closed="true" width="0.55" sides="3" color="@main"'
+        yield '    <tube closed="true" width="0.5" sides="3" color="@main"'
         yield attribute("points", rail(side)) + "/>"
     yield "  </define>\n"
 
@@ -116,7 +115,7 @@ def drive_cars():
     yield "  <!-- One lap for the nodes car0, car1 and so on. -->"
     yield '  <define tag="lap">'
     for car in range(CARS):
-        lead = (CARS // 2 - car) * CAR_SPACING
+        lead = ((CARS - 1) / 2 - car) * CAR_SPACING
         poses = {f"{key / KEYS:.3f}": pose_at(interpolate(TIMES[-1] * key / KEYS, TIMES, DISTANCES) + lead)
                  for key in range(KEYS + 1)}
         yield f'    <track node="car{car}" ease="Linear"'
