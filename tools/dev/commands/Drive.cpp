@@ -6,6 +6,7 @@
 
 #include "dev/Command.h"
 #include "dev/Driver.h"
+#include "dev/ParkSetup.h"
 #include "engine/platform/ScreenShape.h"
 
 namespace {
@@ -98,6 +99,8 @@ Answer Obey(Driver& driver, Words words) {
         driver.Pause(words.TakeSeconds());
     } else if (verb == "restart") {
         driver.Restart(words.IsEmpty() ? 0 : words.TakeSeconds());
+    } else if (verb == "park") {
+        EnterPark(driver, ParkSetup::Parse(words.IsEmpty() ? "" : words.TakeRest()));
     } else if (verb == "resize") {
         driver.Resize(ParseScreenSize(words.Take()));
     } else if (verb == "text") {
@@ -118,7 +121,8 @@ public:
         return {"drive",
                 "Starts the game and obeys one command a line from standard input: wait SECONDS, until TARGET "
                 "[SECONDS], tap TARGET, drag X,Y X,Y, pinch PIXELS, back, type TEXT, pause SECONDS, restart [SECONDS], "
-                "resize WxH, text TARGET, screen, shot FILE."};
+                "resize WxH, text TARGET, screen, shot FILE. On the start page, park [SLOT=ID[,LEVEL[,STARS]]]... "
+                "[cash=N] [gold=N] [level=N] [satisfaction=N] [tutorial] enters a prepared park."};
     }
 
     bool Run(RunOptions options) override {
