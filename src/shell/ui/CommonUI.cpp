@@ -1,7 +1,9 @@
 #include "shell/ui/CommonUI.h"
 
-#include <algorithm>
+#include <optional>
+#include <vector>
 
+#include "business/cash/CashManager.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
@@ -70,8 +72,7 @@ void CommonUI::ShowConfirm(std::string title, std::string content, bool needMask
 
 void CommonUI::ShowADConfirm(std::string title, std::string content, bool needMask, Callback<> onConfirm,
                              Callback<> onCancel, std::string confirmText, std::string cancelText) {
-    const bool cashEnabled = Application::Current().GetOptions().build.cashEnabled;
-    Ask(cashEnabled ? "UI/Common/ADConfirmCash" : "UI/Common/ADConfirm",
+    Ask(CashManager::GetCashEnable() ? "UI/Common/ADConfirmCash" : "UI/Common/ADConfirm",
         {std::move(title), std::move(content), needMask, std::move(onConfirm), std::move(onCancel),
          std::move(confirmText), std::move(cancelText)});
 }

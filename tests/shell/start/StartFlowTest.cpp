@@ -4,7 +4,6 @@
 #include "engine/platform/Settings.h"
 #include "framework/module/ModuleEventManager.h"
 #include "shell/save/SaveProcessor.h"
-#include "shell/start/StartEvents.h"
 #include "support/GameTest.h"
 
 using testing::Contains;
@@ -47,12 +46,10 @@ TEST_F(StartFlow, TheFirstTapCoversTheScreenAndLoadsATableInEachFrame) {
 TEST_F(StartFlow, TheCoverStaysUntilTheParkIsEntered) {
     TapAndReadTheSave();
     EXPECT_TRUE(frames["MEvent_StartLoadingUIClose"].empty());
-
-    Dispatch(MEvent_StartEnterGameScene{});
-    EXPECT_EQ(frames["MEvent_StartLoadingUIClose"].size(), 1u);
-    EXPECT_TRUE(frames["MEvent_StartLoadingCloseOver"].empty());
     game.UntilGone("LoadingMask");
-    EXPECT_EQ(frames["MEvent_StartLoadingCloseOver"].size(), 1u);
+
+    EXPECT_EQ(frames["MEvent_StartLoadingUIClose"], frames["MEvent_StartEnterGameScene"]);
+    EXPECT_EQ(frames["MEvent_StartLoadingCloseOver"], std::vector{Time::FrameCount()});
 }
 
 TEST_F(StartFlow, TheStartPageSpeaksTheStoredLanguage) {
