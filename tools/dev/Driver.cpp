@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "dev/ParkPlaces.h"
 #include "engine/assets/Template.h"
 #include "engine/input/InputFeed.h"
 #include "shell/boot/FirstScene.h"
@@ -91,6 +92,7 @@ void Driver::Type(std::string_view text) {
 }
 
 bool Driver::IsVisible(std::string_view target) {
+    if (IsParkPlace(target)) return static_cast<bool>(FindParkPlace(GetApp().GetScene(), target));
     return static_cast<bool>(FindTarget(GetApp().GetScene(), target));
 }
 
@@ -112,6 +114,7 @@ std::vector<ScreenItem> Driver::GetScreen() {
 
 Vec2 Driver::Locate(std::string_view target) {
     if (const std::optional<Vec2> position = ParsePosition(target)) return *position;
+    if (IsParkPlace(target)) return ReachParkPlace(*this, target);
     return GetVisibleRect(Find(target))->Center();
 }
 

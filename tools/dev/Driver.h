@@ -50,10 +50,10 @@ public:
     std::vector<ScreenItem> GetScreen();
     /// Where a finger touches the target.
     Vec2 Locate(std::string_view target);
+    /// Between pixels from the top left and the engine's, which are from the bottom left.
+    Vec2 FlipVertically(Vec2 position);
 
 private:
     InputFeed& GetInput();
-    /// From the top left to the engine's bottom left.
-    Vec2 FlipVertically(Vec2 position);
     void FinishInput();
 };

@@ -12,6 +12,8 @@
 #include "shell/ads/PosterVideoService.h"
 
 HeadlessApp::HeadlessApp(RunOptions runOptions) : options(std::move(runOptions)), clock(options.clock) {
+    // The game seeds itself from the wall clock's milliseconds, so those are what the seed has to change.
+    clock.ShiftWallClock(static_cast<double>((options.seed - 1) % 1000) / 1000);
     _data = std::make_unique<DataFolder>(options.dataFolder.empty() ? _temporaryData.emplace().GetPath()
                                                                     : options.dataFolder);
 }

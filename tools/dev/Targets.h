@@ -14,6 +14,7 @@ class Scene;
 //     UIHUD                            the topmost visible node with that component
 //     UIHUD.btnBook                    its visible descendant of that name; "a/b" is b under a
 //     UIBuildingBookCell[2].btnUnlock  in the third visible one, in reading order
+//     slot:3, hall                     a place of the park, which the driver first drags into the clear
 //     360,640                          that position
 //
 // Positions and rectangles here are in pixels from the top left.

@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 #include <atomic>
+#include <cmath>
 #include <map>
 
 #include "dev/Command.h"
@@ -40,7 +41,7 @@ void AddArgument(CLI::App& parser, const Argument& argument) {
 bool Run(int argc, char** argv) {
     CLI::App program("Runs Big Top Park with no display, for developers and CI.", "bigtop-dev");
     program.require_subcommand(1);
-    RunOptions options{.clock = SystemClock().UnixTime()};
+    RunOptions options{.clock = std::floor(SystemClock().UnixTime())};
     std::map<const CLI::App*, Command*> commands;
     for (const auto& command : Command::All()) {
         const Command::Usage usage = command->GetUsage();

@@ -10,12 +10,12 @@
 #include "engine/ui/Bitmap.h"
 #include "engine/ui/Sprite.h"
 
-void CheckTemplates(HeadlessApp& app, Findings& findings) {
+void CheckTemplates(HeadlessApp& /*app*/, Findings& findings) {
     LoadTablesQuietly();
+    // Here the components are bound and created, but none runs and asks for a game around it.
+    const Ref<Node> shelf = Node::Create("shelf");
+    shelf->SetActive(false);
     for (const std::string& path : Resources::List(".xml")) {
-        // Under an inactive node the components are bound and created, but none runs and asks for a game around it.
-        const Ref<Node> shelf = Node::Create("shelf");
-        shelf->SetActive(false);
         findings.Inspect(path + ".xml", [&] {
             const Element& root = Resources::Require<Markup>(path).GetRoot();
             if (root.tag == "material") {
@@ -24,8 +24,6 @@ void CheckTemplates(HeadlessApp& app, Findings& findings) {
                 Instantiate(path, shelf);
             }
         });
-        shelf->Destroy();
-        app.Step();
     }
 }
 

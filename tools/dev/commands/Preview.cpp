@@ -25,16 +25,19 @@ constexpr int kSheetWidth = 2200;
 
 enum class Kind { View, Model, Scene };
 
+void LaunchWithTables(HeadlessApp& app) {
+    app.Launch();
+    for (ConfigTable* table : GetConfigTables()) table->Init();
+}
+
 /// Judges by an instance that never runs.
 Kind Classify(HeadlessApp& app, const std::string& path) {
+    LaunchWithTables(app);
     const Ref<Node> shelf = Node::Create("shelf");
     shelf->SetActive(false);
     const Ref<Node> sample = Instantiate(path, shelf);
-    Kind kind = sample->GetComponentInChildren<Camera>() ? Kind::Scene : Kind::Model;
-    if (sample->GetComponentInChildren<UiComponent>() && !sample->GetComponentInChildren<Canvas>()) kind = Kind::View;
-    shelf->Destroy();
-    app.Step();
-    return kind;
+    if (sample->GetComponentInChildren<UiComponent>() && !sample->GetComponentInChildren<Canvas>()) return Kind::View;
+    return sample->GetComponentInChildren<Camera>() ? Kind::Scene : Kind::Model;
 }
 
 /// One picture of the sheet.
@@ -126,10 +129,9 @@ public:
 
 private:
     Picture Shoot(HeadlessApp& app, const Take& take) const {
-        app.Launch();
-        GlobalData::Instance().Language = take.language;
-        for (ConfigTable* table : GetConfigTables()) table->Init();
         const Kind kind = Classify(app, take.path);
+        LaunchWithTables(app);
+        GlobalData::Instance().Language = take.language;
         const Ref<Node> stage = Instantiate("dev/preview_stage");
         stage->SetActive(kind != Kind::Scene);
         stage->Find("ground")->SetActive(kind == Kind::Model && !_transparent);
