@@ -10,7 +10,7 @@ readonly quality=3
 readonly size=320x320
 
 # Seconds into "idle" at which a model looks its best, where that is not its first.
-declare -rA moments=([carousel]=0.3 [pirate_ship]=0.3 [coaster]=2.6)
+declare -rA moments=([carousel]=0.2 [pirate_ship]=0.3 [coaster]=4.1)
 
 list_attractions() {
     python3 -c 'import json, sys
