@@ -5,11 +5,12 @@
 #include "business/parklevel/ParkLevelEvents.h"
 #include "business/parklevel/ParkLevelManager.h"
 #include "engine/assets/Template.h"
-#include "engine/scene/Scene.h"
 #include "shell/boot/GameLoader.h"
 #include "shell/hud/HUDEvents.h"
 #include "shell/save/SaveEvents.h"
 #include "shell/start/StartEvents.h"
+#include "world/building/BuildingCenter.h"
+#include "world/scene/SceneCenterProcessor.h"
 #include "world/scene/SceneData.h"
 
 EventRoutes AchievementParkProcessor::listenModuleEvents() {
@@ -64,5 +65,5 @@ void AchievementParkProcessor::PlaceStarModel(const Template& model, int level) 
     }
     // Two loads of one level may have been under way.
     if (_goStar) _goStar->Destroy();
-    _goStar = model.Instantiate(Application::Current().GetScene().GetTop().Find("mainBuildingPos"));
+    _goStar = model.Instantiate(SceneCenterProcessor::buildingCenter()->mainBuildingPos);
 }

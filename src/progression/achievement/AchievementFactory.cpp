@@ -14,7 +14,7 @@
 namespace {
 
 const std::string& Argument(AchievementFactory::Arguments arguments, size_t position) {
-    if (position >= arguments.size()) throw std::invalid_argument("an argument is missing");
+    if (position >= arguments.size()) throw std::invalid_argument("a condition lacks an argument");
     return arguments[position];
 }
 

@@ -3,9 +3,8 @@
 #include "dev/checks/TableRow.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
-#include "progression/achievement/AchievementType.h"
+#include "progression/achievement/AchievementFactory.h"
 #include "shell/GlobalData.h"
-#include "shell/config/AchievementConditionConfig.h"
 #include "shell/config/AchievementConfig.h"
 #include "shell/config/BuildingConfig.h"
 #include "shell/config/BuildingLevelConfig.h"
@@ -64,50 +63,31 @@ void ExpectSpeaker(const TableRow& row, std::string_view side, const std::string
     if (!portrait.empty()) ExpectSprite(row, "UI/Texture/" + portrait);
 }
 
-/// Throws for an argument that is missing or not a number.
-void ExpectCondition(const TableRow& row, std::string_view scene, const std::vector<std::string>& parts) {
-    const auto part = [&](int position) -> const std::string& {
-        const std::string* text = ElementAt(parts, position);
-        if (!text) throw std::invalid_argument("a condition lacks an argument");
-        return *text;
-    };
-    const auto number = [&](int position) { return ParseNumber<int>(part(position)); };
-    const auto expectAttraction = [&] {
-        row.Expect(BuildingConfig::Instance().GetBuildingCfg(scene, number(1)), "{} has no attraction {}", scene, part(1));
-    };
-    const auto expectReachable = [&](const auto& ranks) {
-        row.Expect(ElementAt(ranks, number(2)), "{} has no rank {}", part(1), part(2));
-    };
+/// The game must be able to read the condition, and the player to meet it.
+void ExpectCondition(const TableRow& row, const std::string& scene, const std::vector<std::string>& parts) {
+    const std::string fault = AchievementFactory().FindFault(scene, parts);
+    row.Expect(fault.empty(), "{}", fault);
+    if (!fault.empty()) return;
 
-    row.Expect(AchievementConditionConfig::Instance().GetCfg(number(0)), "there is no condition type {}", part(0));
+    const auto number = [&](size_t position) { return ParseNumber<int>(parts[position]); };
+    const auto expectReachable = [&](const auto& ranks) {
+        row.Expect(ElementAt(ranks, number(2)), "{} has no rank {}", parts[1], parts[2]);
+    };
     switch (static_cast<AchievementType>(number(0))) {
-        case AchievementType::BuildingUnlock:
-            expectAttraction();
-            break;
-        case AchievementType::BuildingAtTime:
-            expectAttraction();
-            number(2);
-            break;
         case AchievementType::BuildingLevelUp:
-            expectAttraction();
             expectReachable(BuildingLevelConfig::Instance().GetBuildingCfgs(number(1)));
             break;
         case AchievementType::BuildingStarUp:
-            expectAttraction();
             expectReachable(BuildingStarConfig::Instance().GetBuildingCfgs(number(1)));
             break;
         case AchievementType::DevLevelUp:
-            expectReachable(DevConfig::Instance().GetCfgList(part(1)));
-            break;
-        case AchievementType::PublicTimes:
-            row.Expect(DevPublicConfig::Instance().GetCfg(number(1)), "there is no campaign {}", part(1));
-            number(2);
+            expectReachable(DevConfig::Instance().GetCfgList(parts[1]));
             break;
         case AchievementType::SlotUnlock:
-            row.Expect(number(1) <= SlotConfig::Instance().GetSlotCount(scene), "there are not {} slots", part(1));
+            row.Expect(number(1) <= SlotConfig::Instance().GetSlotCount(scene), "there are not {} slots", parts[1]);
             break;
         default:
-            ParseNumber<double>(part(1));
+            break;
     }
 }
 
