@@ -12,7 +12,10 @@ constexpr const char* kTopClaim = "UITabCircusAchievementCell[0].btnGet";
 
 class Achievements : public ParkTest {
 protected:
-    void OpenList() { Dispatch(MEvent_AchievementUIOpen{}); game.Until("UIAchievement"); }
+    void OpenList() {
+        Dispatch(MEvent_AchievementUIOpen{});
+        game.Until("UIAchievement");
+    }
 
     /// Nine achievements that are met from the start, each worth a diamond.
     void UseNineGifts() {
@@ -31,7 +34,7 @@ TEST_F(Achievements, AreClaimedFromTheListAndStayClaimed) {
         {"index": 2, "sort": 2, "arguments": "12:7", "style": 1, "reward": 5, "map": "city_a"},
         {"index": 3, "sort": 3, "arguments": "9:4", "style": 1, "reward": 5, "map": "city_a"},
         {"index": 4, "sort": 4, "arguments": "8:2", "style": 2, "reward": 500, "map": "city_a"}])");
-    EnterPark();
+    StartInPark();
     OpenList();
     EXPECT_EQ(game.GetText("UITabCircusAchievementCell[0].textProgress"), "(0/500)");
     EXPECT_FALSE(game.IsVisible(kTopClaim));
@@ -48,7 +51,7 @@ TEST_F(Achievements, AreClaimedFromTheListAndStayClaimed) {
     Press("UIAchievement.btnClose");
     EXPECT_FALSE(game.IsVisible("UIAchievement"));
 
-    EnterPark();
+    RestartInPark();
     OpenList();
     EXPECT_EQ(game.GetText("UITabCircusAchievementCell[0].textProgress"), "(0/4)");
     EXPECT_FALSE(game.IsVisible("UITabCircusAchievementCell[1]"));
@@ -57,7 +60,7 @@ TEST_F(Achievements, AreClaimedFromTheListAndStayClaimed) {
 }
 
 TEST_F(Achievements, PayOnlyWhenMetAndOnlyOnce) {
-    EnterPark();
+    StartInPark();
     AchievementShowData claim = *AchievementManager::Instance().achieveDatas.back();
     Dispatch(MEvent_AchievementGet{.showData = &claim});
     EXPECT_EQ(PlayerData::Instance().gold, 0);
@@ -70,7 +73,7 @@ TEST_F(Achievements, PayOnlyWhenMetAndOnlyOnce) {
 
 TEST_F(Achievements, NeedNoVideoWithTheCashSwitchOff) {
     UseNineGifts();
-    EnterPark();
+    StartInPark();
     OpenList();
     for (int claim = 0; claim < 9; ++claim) Press(kTopClaim);
     EXPECT_EQ(PlayerData::Instance().gold, 9);
@@ -81,7 +84,7 @@ TEST_F(Achievements, NeedNoVideoWithTheCashSwitchOff) {
 TEST_F(Achievements, TheEighthCostsAVideoWithTheCashSwitchOn) {
     UseNineGifts();
     game.options.build.cashEnabled = true;
-    EnterPark();
+    StartInPark();
     OpenList();
     for (int claim = 0; claim < 7; ++claim) Press(kTopClaim);
 

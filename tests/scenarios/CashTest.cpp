@@ -57,7 +57,10 @@ class Cash : public ParkTest {
 protected:
     Cash() { game.options.build.cashEnabled = true; }
 
-    void OpenBalance() { Dispatch(MEvent_CashUIOpen{}); game.Until("UICashMain"); }
+    void OpenBalance() {
+        Dispatch(MEvent_CashUIOpen{});
+        game.Until("UICashMain");
+    }
 
     void OpenForm(std::string_view account) {
         PlayerData::Instance().realCash = 2000;
@@ -81,8 +84,9 @@ protected:
 };
 
 TEST_F(Cash, EachOfferIsExchangedOnceUntilTheLimitIsReached) {
-    UseTable("cash_exchange", R"([{"index": 1, "needMoney": 400, "cash": 1999}, {"index": 2, "needMoney": 601, "cash": 1}])");
-    EnterPark();
+    UseTable("cash_exchange",
+             R"([{"index": 1, "needMoney": 400, "cash": 1999}, {"index": 2, "needMoney": 601, "cash": 1}])");
+    StartInPark();
     OpenBalance();
     Press("UICashMain.btnExchange");
     Press("UICashExchangeCoinCell[0].btnExchange");
@@ -92,7 +96,7 @@ TEST_F(Cash, EachOfferIsExchangedOnceUntilTheLimitIsReached) {
     EXPECT_EQ(game.GetText("UICashExchange.textMoney"), "600");
     EXPECT_EQ(game.GetText("UICashExchange.textCash"), "19.99");
 
-    EnterPark();
+    RestartInPark();
     OpenBalance();
     Press("UICashMain.btnGet");
     EXPECT_EQ(game.GetText("Toast"), "Reach 20 cash to withdraw");
@@ -109,7 +113,7 @@ TEST_F(Cash, EachOfferIsExchangedOnceUntilTheLimitIsReached) {
 TEST_F(Cash, AWithdrawalCountsOnlyOnceTheServerAcceptsIt) {
     Bank bank;
     game.options.build.withdrawUrl = bank.url;
-    EnterPark();
+    StartInPark();
     OpenForm(kAccount);
 
     const std::pair<int, std::string> refusals[] = {
@@ -130,13 +134,13 @@ TEST_F(Cash, AWithdrawalCountsOnlyOnceTheServerAcceptsIt) {
     EXPECT_FALSE(game.IsVisible("UICashRequest"));
     EXPECT_EQ(log.Count(kAccount), 0);
 
-    EnterPark();
+    RestartInPark();
     OpenBalance();
     EXPECT_EQ(game.GetText("UICashMain.textDesc"), "Reach 100 cash to withdraw");
 }
 
 TEST_F(Cash, NothingIsSentWithoutAnAccountANetworkAndAnAddress) {
-    EnterPark();
+    StartInPark();
     OpenForm("账号12345678");
     EXPECT_EQ(Submit(), Tr("失败,输入错误"));
     game.device.networkReachable = false;
@@ -152,7 +156,7 @@ TEST_F(Cash, NothingIsSentWithoutAnAccountANetworkAndAnAddress) {
 TEST_F(Cash, AVideosWorthHoldsUntilTheNextCredit) {
     UseTable("cash", R"([{"index": 1, "group": 1, "adTimesInterval": 0, "rmbMin": 30, "rmbMax": 5000},
                          {"index": 2, "group": 1, "adTimesInterval": 9, "rmbMin": 7, "rmbMax": 8}])");
-    EnterPark();
+    StartInPark();
     const int offer = CashManager::Instance().GetADReward();
     EXPECT_THAT(offer, testing::AllOf(testing::Ge(30), testing::Lt(5000)));
     EXPECT_EQ(CashManager::Instance().GetADReward(), offer);

@@ -13,7 +13,7 @@ protected:
             {"index": 1, "level": 1, "map": "city_a", "condition": "3:100,7:10", "unlock": "1,6"},
             {"index": 2, "level": 2, "map": "city_a", "condition": "3:200,7:10", "unlock": "4"},
             {"index": 3, "level": 3, "map": "city_a", "condition": "8:5", "unlock": "3,8"}])");
-        EnterPark();
+        StartInPark();
     }
 
     static bool IsOpen(const char* function) { return ParkLevelManager::Instance().FuncCanCall("city_a", function); }
@@ -45,7 +45,7 @@ TEST_F(ParkLevels, RiseOneAtATimeAndAreKept) {
     EXPECT_FALSE(world.Find("00_star_1"));
     EXPECT_TRUE(world.Find("00_star_2"));
 
-    EnterPark();
+    RestartInPark();
     EXPECT_FALSE(game.IsVisible("UIParkLevelUp"));
     EXPECT_TRUE(IsOpen(UnlockConfig::FUNC_PUBLIC) && IsOpen(UnlockConfig::FUNC_DEV));
     EXPECT_FALSE(IsOpen(UnlockConfig::FUNC_STAR_UP));

@@ -4,6 +4,7 @@
 #include "framework/module/ModuleEventManager.h"
 #include "shell/config/PayConfig.h"
 #include "shell/player/PlayerData.h"
+#include "support/GameData.h"
 #include "support/ParkTest.h"
 #include "world/scene/SceneData.h"
 
@@ -18,11 +19,14 @@ protected:
         UseTable("pay", R"([{"index": 1, "gold": 60, "price": 1, "googleProductID": "sixty"},
                             {"index": 2, "gold": 99, "price": 2, "iosProductID": "elsewhere"}])");
         UseTable("pay_exchange", R"([{"index": 1, "gold": 20, "discount": 1.5}])");
-        EnterPark();
+        StartInPark();
     }
 
     static int64_t& Diamonds() { return PlayerData::Instance().gold; }
-    void OpenShop() { Dispatch(MEvent_PayUIOpen{.buyDiamond = true}); game.Until("UIPay"); }
+    void OpenShop() {
+        Dispatch(MEvent_PayUIOpen{.buyDiamond = true});
+        game.Until("UIPay");
+    }
 };
 
 TEST_F(Shop, ExchangesDiamondsForMinutesOfIncome) {
@@ -42,7 +46,7 @@ TEST_F(Shop, ExchangesDiamondsForMinutesOfIncome) {
     EXPECT_EQ(TakeAlert(), "Not enough diamonds");
     EXPECT_EQ(SceneData::Current().cash(), 1000 + std::ceil(income * 15));
 
-    EnterPark();
+    RestartInPark();
     EXPECT_EQ(Diamonds(), 19);
 }
 
@@ -61,7 +65,7 @@ TEST_F(Shop, SkippedVideosPassNeitherTheCoolDownNorTheDailyLimit) {
         game.clock.Advance(300);
     }
 
-    EnterPark();
+    RestartInPark();
     OpenShop();
     const int videos = game.video.showCount;
     Press(kFreeButton);
@@ -87,7 +91,7 @@ TEST_F(Shop, APackCannotBeBoughtWithoutAStore) {
 TEST_F(Shop, ABoughtPackSurvivesACrash) {
     Dispatch(MEvent_PayBuyGold{.cfg = PayConfig::Instance().GetCfgById(1)});
     game.Kill();
-    EnterPark();
+    StartInPark();
     EXPECT_EQ(Diamonds(), 60);
 }
 

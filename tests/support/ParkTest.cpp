@@ -27,3 +27,24 @@ void ParkTest::StartInPark(const ParkSetup& setup) {
     game.Start();
     EnterPark(game, setup);
 }
+
+void ParkTest::RestartInPark(double secondsAway) {
+    game.Restart(secondsAway);
+    EnterPark(game);
+}
+
+void ParkTest::Press(std::string_view target) {
+    // Longer than any window takes to pop in or out.
+    constexpr double kSettleSeconds = 0.35;
+    game.Until(target);
+    game.Wait(kSettleSeconds);
+    game.Tap(target);
+    game.Wait(kSettleSeconds);
+}
+
+std::string ParkTest::TakeAlert() {
+    game.Until("AlertBox");
+    std::string text = game.GetText("AlertBox.textContent");
+    Press("AlertBox.btnEnter");
+    return text;
+}

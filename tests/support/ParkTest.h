@@ -17,6 +17,12 @@ protected:
 
     /// Starts the game, and returns when the player can see the park.
     void StartInPark(const ParkSetup& setup = {});
+    /// Quits, and comes back into the park after that long.
+    void RestartInPark(double secondsAway = 0);
+    /// Taps the target once it is there and has come to rest, and lets the answer appear.
+    void Press(std::string_view target);
+    /// Dismisses the alert that is up, and returns its text.
+    std::string TakeAlert();
 
     /// Calls `handler` after the game's own handlers of each such event, until the game restarts.
     template <typename Event>
