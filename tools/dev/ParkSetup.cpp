@@ -1,5 +1,7 @@
 #include "dev/ParkSetup.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <stdexcept>
 
