@@ -1,0 +1,75 @@
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "shell/ui/LayerManager.h"
+#include "shell/ui/UIContainer.h"
+#include "support/ParkTest.h"
+#include "world/building/BuildingCenter.h"
+#include "world/scene/SceneCenterProcessor.h"
+#include "world/scene/SceneEvents.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class ParkScene : public ParkTest {
+protected:
+    /// From now on, notes those of the named events that are sent.
+    void Record(std::vector<std::string> names) {
+        ModuleEventManager::Instance().ReceiveHandler.Add(&owner, [this, names](const AnyEvent& event) {
+            if (std::ranges::count(names, event.ToString())) sent.push_back(event.ToString());
+        });
+    }
+
+    Object owner;
+    std::vector<std::string> sent;
+};
+
+TEST_F(ParkScene, ComesUpInOrderWithItsMusic) {
+    const std::vector<std::string> chain{
+        "MEvent_SceneLoadCenter",  "MEvent_SceneLoadBuilding",     "MEvent_SceneLoadCitizen",
+        "MEvent_SceneInitControl", "MEvent_CircusCheckIdle",       "MEvent_StartEnterGameScene",
+        "MEvent_HUDCreate",        "MEvent_BuildingLoadCompleted",
+    };
+    game.Start();
+    Record(chain);
+    EnterPark(game, {.attractions = {{0, kCarousel}, {1, kJugglers}}});
+    EXPECT_EQ(sent, chain);
+    EXPECT_THAT(game.audio.played, testing::Contains("bgm/bgm02"));
+}
+
+TEST_F(ParkScene, AMissingModelIsLoggedAndTheLoadingMaskStillCloses) {
+    UseTable("building", R"([{"index": 100001, "size": "small", "map": "city_a", "resName": "gone"}])");
+    game.Start();
+    Record({"MEvent_BuildingLoadCompleted"});
+    EnterPark(game, {.attractions = {{0, kCarousel}}});
+    game.UntilGone("LoadingMask", 2);
+    EXPECT_EQ(sent.size(), 1u);
+    EXPECT_THAT(log.TakeErrors(), testing::Contains(testing::HasSubstr("Scene/city_a/building/gone")));
+}
+
+TEST_F(ParkScene, ATapHitsAColliderOrNothing) {
+    StartInPark();
+    Record({"MEvent_SceneOnClick", "MEvent_SceneClickEmpty"});
+    game.Tap("hall");
+    const Vec3 lane = Camera::Main()->WorldToScreenPoint({-6, 0, -35});
+    game.TapAt({lane.x, game.GetApp().GetScreenSize().y - lane.y});
+    EXPECT_THAT(sent, ElementsAre("MEvent_SceneOnClick", "MEvent_SceneClickEmpty"));
+}
+
+TEST_F(ParkScene, TheFourthTapOnTheCubeBringsAHiddenInterfaceBack) {
+    StartInPark();
+    BuildingCenter& center = *SceneCenterProcessor::buildingCenter();
+    center.isHideUI = true;
+    center.uiResumeCube = &center.mainBuilding->GetNode();
+    const Vec2 cube = game.Locate("hall");
+    Node& canvas = LayerManager::uiContainer().canvas->GetNode();
+    canvas.SetActive(false);
+
+    for (int taps = 1; taps <= 4; ++taps) {
+        game.TapAt(cube);
+        EXPECT_EQ(canvas.IsActive(), taps == 4);
+    }
+    EXPECT_FALSE(center.uiResumeCube->IsActive());
+}
+
+}  // namespace
