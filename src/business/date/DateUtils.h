@@ -5,5 +5,7 @@ namespace DateUtils {
 
 /// The match is due, and its fee is not paid.
 bool IsMatchTimeOut();
+/// Whole game days until the match is decided: negative when it is overdue, and -1 after the last one.
+int GetLastDate();
 
 }  // namespace DateUtils

@@ -15,7 +15,7 @@
 
 #include "world/building/BuildingModule.h"
 
-// #include "shell/hud/HUDModule.h"
+#include "shell/hud/HUDModule.h"
 
 #include "business/circus/CircusModule.h"
 
@@ -50,7 +50,7 @@ void ModuleList::setup() {
 
     stage.AddModule<BuildingModule>();
 
-    // stage.AddModule<HUDModule>();
+    stage.AddModule<HUDModule>();
 
     stage.AddModule<CircusModule>();
 

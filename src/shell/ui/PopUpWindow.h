@@ -17,15 +17,17 @@ template <typename View>
 class PopUpWindow : public Object {
 public:
     enum class Sound { Opening, None };
+    enum class Mask { Loading, None };
 
-    explicit PopUpWindow(std::string path, Sound sound = Sound::Opening) : _path(std::move(path)), _sound(sound) {}
+    explicit PopUpWindow(std::string path, Sound sound = Sound::Opening, Mask mask = Mask::Loading)
+        : _path(std::move(path)), _sound(sound), _mask(mask) {}
 
-    /// Loads the view under the loading mask, puts it on the pop-up layer and hands it to `onOpened`, which may
+    /// Loads the view, puts it on the pop-up layer and hands it to `onOpened`, which may
     /// capture whoever holds this. Ignored, returning false, while the window is loading or open.
     bool Open(std::function<void(View&)> onOpened = {}) {
         if (IsLoadingOrOpen()) return false;
         _isLoading = true;
-        CommonUI::LoadUI(_path, {this, [this, onOpened](Node& root) { Show(root, onOpened); }}, true,
+        CommonUI::LoadUI(_path, {this, [this, onOpened](Node& root) { Show(root, onOpened); }}, _mask == Mask::Loading,
                          _sound == Sound::Opening);
         return true;
     }
@@ -58,6 +60,7 @@ private:
 
     std::string _path;
     Sound _sound;
+    Mask _mask;
     Ref<View> _view;
     bool _isLoading = false;
 };

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+class Button;
+class Text;
+
+/// The HUD's notice of the next match, which leads to its entry window or to the reward of the last.
+class UIHUDPayDay : public Component {
+public:
+    void Refresh();
+
+    Ref<Text> textContent;
+    Ref<Button> btnOpen;
+    Ref<Node> objReward;
+
+protected:
+    void Bind(Fields& fields) override;
+    void Start() override;
+    void Update() override;
+
+private:
+    /// Seconds.
+    static constexpr float _CHECK_ONLINE_INTERVAL = 10;
+
+    /// All that the widget shows.
+    struct Standing {
+        bool hasMatchAhead = false;
+        bool isPaid = false;
+        bool hasReward = false;
+        int daysLeft = 0;
+
+        static Standing OfCurrentScene();
+        std::string Describe() const;
+        bool operator==(const Standing&) const = default;
+    };
+
+    static void Open();
+
+    Standing _shown;
+    float _lastOnlineTime = -30;
+};
