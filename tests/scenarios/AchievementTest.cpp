@@ -12,10 +12,7 @@ constexpr const char* kTopClaim = "UITabCircusAchievementCell[0].btnGet";
 
 class Achievements : public ParkTest {
 protected:
-    void OpenList() {
-        Dispatch(MEvent_AchievementUIOpen{});
-        game.Until("UIAchievement");
-    }
+    void OpenList() { Press("UIHUD.btnAchievement"); }
 
     /// Nine achievements that are met from the start, each worth a diamond.
     void UseNineGifts() {

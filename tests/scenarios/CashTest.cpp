@@ -57,10 +57,7 @@ class Cash : public ParkTest {
 protected:
     Cash() { game.options.build.cashEnabled = true; }
 
-    void OpenBalance() {
-        Dispatch(MEvent_CashUIOpen{});
-        game.Until("UICashMain");
-    }
+    void OpenBalance() { Press("UIHUD.btnCash"); }
 
     void OpenForm(std::string_view account) {
         PlayerData::Instance().realCash = 2000;
@@ -82,6 +79,13 @@ protected:
         return TakeAlert();
     }
 };
+
+TEST_F(Cash, HasNoWayInWithTheSwitchOff) {
+    game.options.build.cashEnabled = false;
+    StartInPark();
+    game.Until("UIHUD");
+    EXPECT_FALSE(game.IsVisible("UIHUD.btnCash") || game.IsVisible("UIHUD.btnExchange"));
+}
 
 TEST_F(Cash, EachOfferIsExchangedOnceUntilTheLimitIsReached) {
     UseTable("cash_exchange",

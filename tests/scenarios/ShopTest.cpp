@@ -23,18 +23,15 @@ protected:
     }
 
     static int64_t& Diamonds() { return PlayerData::Instance().gold; }
-    void OpenShop() {
-        Dispatch(MEvent_PayUIOpen{.buyDiamond = true});
-        game.Until("UIPay");
-    }
+    void OpenShop() { Press("UIHUD.btnAddDiamond"); }
 };
 
 TEST_F(Shop, ExchangesDiamondsForMinutesOfIncome) {
-    PlaceBuilding(0, 100001);
+    PlaceBuilding(0, kCarousel);
     const double income = CircusUtils::GetMinIncome(&SceneData::Current());
     ASSERT_GT(income, 0);
     Diamonds() = 39;
-    OpenShop();
+    Press("UIHUD.btnAddMoney");
     Press(kExchangeButton);
     Press("Confirm.btnCancel");
     EXPECT_EQ(Diamonds(), 39);

@@ -1,6 +1,8 @@
 #include "business/cash/CashProcessor.h"
 
 #include "business/cash/CashManager.h"
+#include "engine/ui/Button.h"
+#include "shell/hud/UIHUD.h"
 
 EventRoutes CashProcessor::listenModuleEvents() {
     return {
@@ -17,8 +19,6 @@ void CashProcessor::OpenReward(const MEvent_CashUIRewardOpen& event) {
 
 void CashProcessor::CollectReward(const MEvent_CashUIRewardClose& event) {
     CashManager::Instance().SaveCash(event.cash);
-    if (const Ref<Node> button = LayerManager::uiContainer().GetMenuLayer().Find("btnCash")) {
-        CashManager::FlyCash(event.cash, *button);
-    }
+    if (const Ref<UIHUD> hud = UIHUD::Find()) CashManager::FlyCash(event.cash, hud->btnCash->GetNode());
     _uiCashReward.Close();
 }
