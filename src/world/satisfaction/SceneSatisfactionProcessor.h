@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "framework/module/Processor.h"
 #include "world/satisfaction/FaceBubbles.h"
 
@@ -7,6 +10,10 @@ struct MEvent_SlotEarnTip;
 
 /// Raises and lowers the satisfaction of every park, and shows the changes of the current one as faces.
 class SceneSatisfactionProcessor : public Processor {
+public:
+    /// The template for a face that has one of its own. All share one, so this is always empty.
+    static std::string GetBubblePath(std::string_view /*icon*/) { return {}; }
+
 protected:
     EventRoutes listenModuleEvents() override;
     void Update() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/scene/Node.h"
@@ -23,6 +24,8 @@ public:
     float remainTime = 0;
     /// The real time at which it was shown.
     float startTime = 0;
+    /// Free for the creator to label it with.
+    std::string key;
 
 protected:
     void Bind(Fields& fields) override;

@@ -1,3 +1,4 @@
+#include "engine/input/InputFeed.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "shell/ui/LayerManager.h"
@@ -54,6 +55,27 @@ TEST_F(ParkScene, ATapHitsAColliderOrNothing) {
     const Vec3 lane = Camera::Main()->WorldToScreenPoint({-6, 0, -35});
     game.TapAt({lane.x, game.GetApp().GetScreenSize().y - lane.y});
     EXPECT_THAT(sent, ElementsAre("MEvent_SceneOnClick", "MEvent_SceneClickEmpty"));
+}
+
+TEST_F(ParkScene, AnOverlayKeepsItsPlaceOverTheParkInEveryFrameOfADragAndItsGlide) {
+    StartInPark();
+    game.Tap("hall");
+    game.Until("UIBuildingHallClick");
+    const Node& overlay = game.Find("UIBuildingHallClick");
+    const Node& hall = *SceneCenterProcessor::buildingCenter()->mainBuildingPos;
+    const Vec3 cameraBefore = Camera::Main()->GetNode().GetPosition();
+
+    InputFeed& input = InputFeed::Instance();
+    Vec2 finger{360, 640};
+    input.Press(0, finger);
+    for (int frame = 0; frame < 30; ++frame) {
+        if (frame < 10) input.Move(0, finger += Vec2(13, 7));
+        if (frame == 10) input.Release(0, finger);
+        game.Step();
+        const Vec2 offset = overlay.GetPosition() - Camera::Main()->WorldToScreenPoint(hall.GetPosition());
+        EXPECT_LT(glm::distance(offset, Vec2(0, 222)), 0.01f) << frame;
+    }
+    EXPECT_NE(Camera::Main()->GetNode().GetPosition(), cameraBefore);
 }
 
 TEST_F(ParkScene, TheFourthTapOnTheCubeBringsAHiddenInterfaceBack) {
