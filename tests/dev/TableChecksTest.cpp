@@ -47,10 +47,10 @@ TEST_F(TableChecks, FindTextsWithoutATranslationOrAGlyph) {
     assets.Write("UI/sample.xml", "<node>\n<Text text=\"标签\"/></node>");
 
     const auto faults = FindFaults(CheckTexts);
-    for (const char* fault : {"config/localization.json: record 1: the two texts take different arguments",
-                              "config/localization.json: record 2: no font has",
-                              "config/story.json: record 2: \"未译\" has no translation",
-                              "UI/sample.xml:2: \"标签\" has no translation", "\"大型设施\" has no translation"}) {
+    for (const char* fault :
+         {"config/localization.json: record 1: the two texts take different arguments",
+          "config/localization.json: record 2: no font has", "config/story.json: record 2: \"未译\" has no translation",
+          "UI/sample.xml:2: \"标签\" has no translation", "\"大型设施\" has no translation"}) {
         EXPECT_THAT(faults, Contains(HasSubstr(fault)));
     }
     EXPECT_THAT(faults, Not(Contains(HasSubstr("config/story.json: record 1"))));

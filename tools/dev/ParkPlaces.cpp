@@ -22,7 +22,7 @@ constexpr int kMostDrags = 8;
 constexpr float kShortestDrag = 160;
 constexpr double kGlideSeconds = 0.8;
 /// Spots to try, as fractions of a thing's size from its middle.
-constexpr Vec2 kSpots[] = {{0, 0},        {0, -0.3f},     {-0.3f, 0},    {0.3f, 0},   {0, 0.3f},
+constexpr Vec2 kSpots[] = {{0, 0},         {0, -0.3f},    {-0.3f, 0},    {0.3f, 0},   {0, 0.3f},
                            {-0.3f, -0.3f}, {0.3f, -0.3f}, {-0.3f, 0.3f}, {0.3f, 0.3f}};
 
 bool IsClear(Vec2 point) {

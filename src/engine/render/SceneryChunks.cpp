@@ -57,7 +57,8 @@ std::vector<WorldVertex> SceneryChunks::SortIntoChunks(const std::vector<WorldVe
     std::vector<Placed> triangles;
     for (size_t i = 0; i < vertices.size(); i += 3) triangles.push_back(Place(vertices, i, _source.axes));
     // From the top down within a chunk, so that what is covered fails the depth test before it is shaded.
-    std::ranges::stable_sort(triangles, {}, [](const Placed& each) { return std::tuple(each.row, each.column, -each.height); });
+    std::ranges::stable_sort(triangles, {},
+                             [](const Placed& each) { return std::tuple(each.row, each.column, -each.height); });
 
     std::vector<WorldVertex> sorted;
     sorted.reserve(vertices.size());
@@ -68,7 +69,8 @@ std::vector<WorldVertex> SceneryChunks::SortIntoChunks(const std::vector<WorldVe
             _chunks.push_back({triangle.bounds, sorted.size()});
         }
         Chunk& chunk = _chunks.back();
-        chunk.bounds = {glm::min(chunk.bounds.min, triangle.bounds.min), glm::max(chunk.bounds.max, triangle.bounds.max)};
+        chunk.bounds = {glm::min(chunk.bounds.min, triangle.bounds.min),
+                        glm::max(chunk.bounds.max, triangle.bounds.max)};
         chunk.vertexCount += 3;
         for (size_t i = 0; i < 3; ++i) sorted.push_back(vertices[triangle.firstVertex + i]);
         previous = &triangle;

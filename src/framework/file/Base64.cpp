@@ -18,9 +18,9 @@ std::string Utils::FromBase64(std::string_view text) {
     const size_t padding = digits.size() - std::min(digits.find('='), digits.size());
 
     std::string bytes(digits.size(), '\0');
-    const int size = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
-                                     reinterpret_cast<const unsigned char*>(digits.data()),
-                                     static_cast<int>(digits.size()));
+    const int size =
+        EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
+                        reinterpret_cast<const unsigned char*>(digits.data()), static_cast<int>(digits.size()));
     // The library takes "=" for a zero digit wherever it stands.
     if (size < 0 || digits.size() % 4 != 0 || padding > 2 || !digits.ends_with(std::string(padding, '='))) {
         throw std::runtime_error("the text is not Base64");

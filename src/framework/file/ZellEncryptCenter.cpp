@@ -78,7 +78,7 @@ std::string ZellEncryptCenter::Decode(std::string_view text) const {
 
 std::string ZellEncryptCenter::Cipher(std::string blocks, Direction direction) const {
     const std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> context(EVP_CIPHER_CTX_new(),
-                                                                            &EVP_CIPHER_CTX_free);
+                                                                             &EVP_CIPHER_CTX_free);
     auto* inPlace = reinterpret_cast<unsigned char*>(blocks.data());
     int written = 0;
     const bool done = context &&

@@ -13,8 +13,8 @@ inline namespace ZellHttp {
 class HttpProxy : public MonoSingleton<HttpProxy> {
 public:
     void SendGet(const std::string& url, OnHttpReqCallBack func, OnUrlErrorCallBack fail_func, bool needEncrypt);
-    void SendPost(const std::string& url, const std::string& data, OnHttpReqCallBack func,
-                  OnUrlErrorCallBack fail_func, bool needEncrypt);
+    void SendPost(const std::string& url, const std::string& data, OnHttpReqCallBack func, OnUrlErrorCallBack fail_func,
+                  bool needEncrypt);
     void SendHttpMessage(const std::string& url, const std::string& requestType, OnHttpReqCallBack func,
                          OnUrlErrorCallBack fail_func);
     std::string TranslateMemoryStream(const std::string& stream, bool needDecrypt) const;

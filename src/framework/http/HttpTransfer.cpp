@@ -88,7 +88,8 @@ void HttpTransfer::AddHeader(const std::string& line) {
 HttpTransfer::Result HttpTransfer::Conclude(CURLcode code) {
     if (_isReadingBody) {
         if (code == CURLE_OK) return {Outcome::Done, std::move(_body)};
-        return {Outcome::BrokenBody, code == CURLE_OPERATION_TIMEDOUT ? "read bytes timeout" : curl_easy_strerror(code)};
+        return {Outcome::BrokenBody,
+                code == CURLE_OPERATION_TIMEDOUT ? "read bytes timeout" : curl_easy_strerror(code)};
     }
     if (_headerBytes > kMostHeaderBytes) return {Outcome::NoResponse, "the headers are too long"};
     if (code == CURLE_OK) return {Outcome::NoResponse, fmt::format("the server answered {}", GetStatus())};

@@ -8,7 +8,8 @@ namespace {
 class Particles : public EngineTest {
 protected:
     Ref<ParticleSystem> MakeSystem(std::string_view attributes) {
-        constexpr auto kSystem = R"(<node><ParticleSystem {}><extrude points="0 0, 1 0, 0 1"/></ParticleSystem></node>)";
+        constexpr auto kSystem =
+            R"(<node><ParticleSystem {}><extrude points="0 0, 1 0, 0 1"/></ParticleSystem></node>)";
         return Make(fmt::format(kSystem, attributes))->GetComponent<ParticleSystem>();
     }
 

@@ -57,7 +57,9 @@ TEST(Json, NamesThePlaceOfAFault) {
         {"[\n{", "line 2"},
     };
     for (const auto& each : cases) {
-        EXPECT_THAT([&] { Json::Parse<std::vector<Sample>>(each.first); }, ThrowsMessage<JsonError>(HasSubstr(each.second))) << each.first;
+        EXPECT_THAT([&] { Json::Parse<std::vector<Sample>>(each.first); },
+                    ThrowsMessage<JsonError>(HasSubstr(each.second)))
+            << each.first;
     }
 }
 

@@ -73,7 +73,8 @@ TEST_F(Condition, EachTypeIsMetOnceWhenItsFigureReachesTheTarget) {
 
 TEST_F(Condition, AResearchCountsOnlyForItsSubjectAndNeverLowersProgress) {
     using enum AchievementType;
-    const Arguments rows[] = {{"13", "100001", "2"}, {"13", "100002", "2"}, {"14", "服务升级", "2"}, {"14", "装潢升级", "2"}};
+    const Arguments rows[] = {
+        {"13", "100001", "2"}, {"13", "100002", "2"}, {"14", "服务升级", "2"}, {"14", "装潢升级", "2"}};
     for (const Arguments& row : rows) Add(row);
 
     EXPECT_TRUE(Report(BuildingStarUp, {.sceneName = "city_a", .buildingId = 100001, .level = 2}));

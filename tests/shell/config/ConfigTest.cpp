@@ -47,7 +47,9 @@ TEST_F(Tables, AFaultIsLoggedWithItsFileAndRecord) {
     Load<SlotConfig>(R"([{"price":1}, {"price":"dear"}])");
     Load<AchievementConfig>(R"([{"arguments":"1:5"}, {"arguments":"1:5"}, {"arguments":""}])");
     Load<MatchConfig>("[]");
-    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("config/slot.json: record 2: price"), HasSubstr("config/achievement.json: record 3"), HasSubstr("config/match.json: needs at least one record")));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("config/slot.json: record 2: price"),
+                                              HasSubstr("config/achievement.json: record 3"),
+                                              HasSubstr("config/match.json: needs at least one record")));
 }
 
 TEST_F(Tables, ARepeatedKeyStopsTheSetUpAtThatRecord) {
@@ -63,7 +65,8 @@ TEST_F(Tables, OfRepeatedCampaignsTheFirstCountsAndOfAchievementsTheLast) {
     const auto& campaigns = Load<DevPublicConfig>(R"([{"index":1,"cost":5}, {"index":1,"cost":6}])");
     EXPECT_THAT(campaigns.publicList, ElementsAre(Field(&DevPublicConfigData::cost, 5)));
 
-    const auto& goals = Load<AchievementConfig>(R"([{"index":1,"arguments":"1:5"}, {"index":1,"arguments":"12::7:3"}])");
+    const auto& goals =
+        Load<AchievementConfig>(R"([{"index":1,"arguments":"1:5"}, {"index":1,"arguments":"12::7:3"}])");
     EXPECT_EQ(goals.GetAchievementCfgs("").size(), 2);
     EXPECT_EQ(goals.GetAchievementCfg(1)->type, 12);
     EXPECT_THAT(goals.GetAchievementCfg(1)->GetArguments(), ElementsAre("12", "7", "3"));
@@ -75,7 +78,8 @@ TEST_F(Tables, RowsAreSortedWhateverTheOrderOfTheFile) {
     EXPECT_ANY_THROW(scenes.GetScene("c"));
 
     const auto& stars = Load<BuildingStarConfig>(R"([{"buildingId":1,"star":1}, {"buildingId":2}, {"buildingId":1}])");
-    EXPECT_THAT(stars.GetBuildingCfgs(1), ElementsAre(Field(&BuildingStarConfigData::star, 0), Field(&BuildingStarConfigData::star, 1)));
+    EXPECT_THAT(stars.GetBuildingCfgs(1),
+                ElementsAre(Field(&BuildingStarConfigData::star, 0), Field(&BuildingStarConfigData::star, 1)));
     EXPECT_EQ(Load<MatchConfig>(R"([{"ID":2,"day":9}, {"ID":1,"day":3}])").firstGoalDay, 180);
 }
 
@@ -92,20 +96,24 @@ TEST_F(Tables, SlotsAreNumberedSmallFirstAndAnyOtherSizeIsBig) {
 }
 
 TEST_F(Tables, BandsAndCashStepsIncludeTheirEnds) {
-    const auto& bands = Load<SatisfactionConfig>(R"([{"scopeTo":10,"icon":1}, {"scopeFrom":20,"scopeTo":30,"icon":2}])");
+    const auto& bands =
+        Load<SatisfactionConfig>(R"([{"scopeTo":10,"icon":1}, {"scopeFrom":20,"scopeTo":30,"icon":2}])");
     EXPECT_EQ(bands.GetCfg(10)->icon, bands.worstIcon);
     EXPECT_EQ(bands.GetCfg(20)->icon, bands.bestIcon);
     EXPECT_FALSE(bands.GetCfg(15));
 
-    const auto& cash = Load<CashConfig>(R"([{"index":2,"group":1,"adTimesInterval":9}, {"index":1,"group":1,"adTimesInterval":5}])");
+    const auto& cash =
+        Load<CashConfig>(R"([{"index":2,"group":1,"adTimesInterval":9}, {"index":1,"group":1,"adTimesInterval":5}])");
     EXPECT_EQ(cash.GetCfg(0, 5)->index, 1);
     EXPECT_EQ(cash.GetCfg(1, 99)->index, 2);
     EXPECT_FALSE(cash.GetCfg(2, 0));
 }
 
 TEST_F(Tables, ParkLevelsSplitTheirConditionsAndUnlocks) {
-    const auto& levels = Load<ParkLevelConfig>(R"([{"map":"a","level":2}, {"map":"a","level":1,"condition":"1:500,,12::3","unlock":"4,7,"}])");
-    EXPECT_THAT(levels.GetSceneCfgs("a")[0].GetConditions(), ElementsAre(ElementsAre("1", "500"), ElementsAre("12", "3")));
+    const auto& levels = Load<ParkLevelConfig>(
+        R"([{"map":"a","level":2}, {"map":"a","level":1,"condition":"1:500,,12::3","unlock":"4,7,"}])");
+    EXPECT_THAT(levels.GetSceneCfgs("a")[0].GetConditions(),
+                ElementsAre(ElementsAre("1", "500"), ElementsAre("12", "3")));
     EXPECT_THAT(levels.GetSceneCfgs("a")[1].unlockFuncs, IsEmpty());
     EXPECT_TRUE(levels.HasUnlockItem("a", "7"));
     EXPECT_FALSE(levels.HasUnlockItem("b", "7"));

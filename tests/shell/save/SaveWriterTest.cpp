@@ -22,7 +22,8 @@ protected:
     }
 
     static bool Eventually(const std::function<bool()>& holds) {
-        for (int tries = 0; tries < 10000 && !holds(); ++tries) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        for (int tries = 0; tries < 10000 && !holds(); ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return holds();
     }
 
@@ -58,7 +59,8 @@ TEST_F(SaveOnDisk, AFailedWriteIsReportedKeepsTheOldSaveAndIsTriedAgain) {
 
 TEST_F(SaveOnDisk, OpensslAndGzipAgreeWithTheGameBothWays) {
     const std::string cipher =
-        "openssl enc -aes-128-cbc -nopad -a -A -K 30313233343536373839616263646566 -iv 66656463626139383736353433323130";
+        "openssl enc -aes-128-cbc -nopad -a -A -K 30313233343536373839616263646566 -iv "
+        "66656463626139383736353433323130";
     data.Write("plain", R"({"Other":"{}","Player":"{\"gold\":42}"})");
     ASSERT_EQ(RunShell("gzip plain && truncate -s %16 plain.gz && " + cipher + " -in plain.gz -out crash_log.dat"), 0);
     Launch();
@@ -67,7 +69,8 @@ TEST_F(SaveOnDisk, OpensslAndGzipAgreeWithTheGameBothWays) {
     Earn(43);
     CommonEventList::SaveNow();
     ASSERT_EQ(RunShell(cipher + " -d -in crash_log.dat | gzip -d > plain"), 0);
-    EXPECT_THAT(FileManager::Instance().GetFileString("plain"), StartsWith(R"({"Other":"{}","Player":"{\"gold\":43,\"createTime\":)"));
+    EXPECT_THAT(FileManager::Instance().GetFileString("plain"),
+                StartsWith(R"({"Other":"{}","Player":"{\"gold\":43,\"createTime\":)"));
 }
 
 TEST_F(SaveThread, ChangesAreGatheredAndWrittenEveryThirtySeconds) {

@@ -49,7 +49,8 @@ TEST_F(SceneRecords, WhatIsLoadedIsWrittenBackMemberForMember) {
                                  R"("historyCash":1.5,"historyRepute":2.5,"historyPeople":3.0})";
     const std::string saved =
         R"({"city_a":{"sceneName":"city_a","slots":[{"index":0,"buildingId":100002,"isLock":false}],)"
-        R"("buildings":[{"index":100003,)" + building + R"(,{"index":100001,)" + building + R"(,{"index":100002,)" + building +
+        R"("buildings":[{"index":100003,)" +
+        building + R"(,{"index":100001,)" + building + R"(,{"index":100002,)" + building +
         R"(],"cash":1e+30,"repute":2.0,"lastSaveTime":3,"enterTime":4.5,"idleTime":5,"idleCash":6.0,)"
         R"("historyCash":7.0,"historyRepute":8.0,"historyPeople":9,"historyClickHall":10,"historySatisfaction":12,)"
         R"("satisfaction":11,"level":13,"matchIndex":14,"nextMatchTime":15.5,"matchStatus":1,"matchReward":16,)"

@@ -121,20 +121,24 @@ void CheckAttractions(Findings& findings) {
         row.Expect(!BuildingStarConfig::Instance().GetBuildingCfgs(type.index).empty(), "has no star rows");
 
         std::set<int> qualities;
-        for (const auto& level : BuildingLevelConfig::Instance().GetBuildingCfgs(type.index)) qualities.insert(level.quality);
+        for (const auto& level : BuildingLevelConfig::Instance().GetBuildingCfgs(type.index))
+            qualities.insert(level.quality);
         row.Expect(!qualities.empty(), "has no level rows");
         for (const int quality : qualities) {
             ExpectSprite(row, fmt::format("UI/RawRes/atlas_building/building_level_{}", quality));
-            ExpectFile(row, fmt::format("Scene/{}/building/MaterialsPlus/building_{}_{}_mat.xml", type.map, type.resName, quality));
+            ExpectFile(row, fmt::format("Scene/{}/building/MaterialsPlus/building_{}_{}_mat.xml", type.map,
+                                        type.resName, quality));
         }
     });
     InspectRows<BuildingLevelConfig>(findings, [](const BuildingLevelConfigData& level, const TableRow& row) {
         ExpectAttraction(row, level.buildingId);
-        ExpectInPosition(row, BuildingLevelConfig::Instance().GetBuildingCfgs(level.buildingId), &BuildingLevelConfigData::level, level.level);
+        ExpectInPosition(row, BuildingLevelConfig::Instance().GetBuildingCfgs(level.buildingId),
+                         &BuildingLevelConfigData::level, level.level);
     });
     InspectRows<BuildingStarConfig>(findings, [](const BuildingStarConfigData& star, const TableRow& row) {
         ExpectAttraction(row, star.buildingId);
-        ExpectInPosition(row, BuildingStarConfig::Instance().GetBuildingCfgs(star.buildingId), &BuildingStarConfigData::star, star.star);
+        ExpectInPosition(row, BuildingStarConfig::Instance().GetBuildingCfgs(star.buildingId),
+                         &BuildingStarConfigData::star, star.star);
     });
 }
 
@@ -142,7 +146,8 @@ void CheckBusiness(Findings& findings) {
     InspectRows<GlobalConfig>(findings, [](const GlobalConfigData& value, const TableRow& row) {
         const GlobalConfig& tuning = GlobalConfig::Instance();
         if (value.key != "tipsBonus2") return;
-        row.Expect(tuning.tipProps.size() >= tuning.tipTimes.size(), "has fewer chances than tipsBonus1 has thresholds");
+        row.Expect(tuning.tipProps.size() >= tuning.tipTimes.size(),
+                   "has fewer chances than tipsBonus1 has thresholds");
     });
     InspectRows<DevConfig>(findings, [](const DevConfigData& dev, const TableRow& row) {
         ExpectInPosition(row, DevConfig::Instance().GetCfgList(dev.devType), &DevConfigData::level, dev.level);
@@ -156,11 +161,13 @@ void CheckBusiness(Findings& findings) {
         for (const char* picture : {"bg", "logo", "word"}) {
             ExpectSprite(row, fmt::format("UI/RawRes/atlas_match/ui_match_{}{}", picture, match.ID));
         }
-        row.Expect(match.storyID == 0 || !StoryConfig::Instance().GetStoryGroup(match.storyID).empty(), "there is no story {}", match.storyID);
+        row.Expect(match.storyID == 0 || !StoryConfig::Instance().GetStoryGroup(match.storyID).empty(),
+                   "there is no story {}", match.storyID);
     });
     InspectRows<ParkLevelConfig>(findings, [](const ParkLevelConfigData& level, const TableRow& row) {
         ExpectScene(row, level.map);
-        ExpectFile(row, fmt::format("Scene/{}/building/Star/00_star_{}.xml", GlobalData::DEFAULT_SCENE_NAME, level.level));
+        ExpectFile(row,
+                   fmt::format("Scene/{}/building/Star/00_star_{}.xml", GlobalData::DEFAULT_SCENE_NAME, level.level));
         for (const std::string& id : level.unlockFuncs) {
             row.Expect(UnlockConfig::Instance().GetCfg(id), "there is no function {}", id);
         }
@@ -172,18 +179,21 @@ void CheckProgression(Findings& findings) {
     InspectRows<AchievementConfig>(findings, [](const AchievementConfigData& goal, const TableRow& row) {
         ExpectScene(row, goal.map);
         if (!goal.icon.empty()) ExpectSprite(row, goal.icon);
-        row.Expect(AchievementConfig::GetCurrencyEnum(goal.style) != BuildingCurrency::Unknown, "there is no reward style {}", goal.style);
+        row.Expect(AchievementConfig::GetCurrencyEnum(goal.style) != BuildingCurrency::Unknown,
+                   "there is no reward style {}", goal.style);
         ExpectCondition(row, goal.map, goal.GetArguments());
     });
     InspectRows<GuideConfig>(findings, [](const GuideConfigData& step, const TableRow& row) {
         ExpectSpeaker(row, step.headsite, step.guideImage);
-        row.Expect(step.nextGroup == 0 || !GuideConfig::Instance().GetCfgs(step.nextGroup).empty(), "there is no group {}", step.nextGroup);
+        row.Expect(step.nextGroup == 0 || !GuideConfig::Instance().GetCfgs(step.nextGroup).empty(),
+                   "there is no group {}", step.nextGroup);
     });
     InspectRows<StoryConfig>(findings, [](const StoryConfigData& line, const TableRow& row) {
         ExpectSpeaker(row, line.headsite, line.guideImage);
     });
     InspectRows<ChatConfig>(findings, [](const ChatConfigData& line, const TableRow& row) {
-        row.Expect(line.style >= ChatConfig::PASS_TYPE && line.style <= ChatConfig::RADIO_TYPE, "there is no style {}", line.style);
+        row.Expect(line.style >= ChatConfig::PASS_TYPE && line.style <= ChatConfig::RADIO_TYPE, "there is no style {}",
+                   line.style);
         if (line.buildingID != 0) ExpectAttraction(row, line.buildingID);
     });
 }

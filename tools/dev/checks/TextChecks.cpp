@@ -93,7 +93,8 @@ void CheckTemplateTexts(Findings& findings) {
         findings.Inspect(file, [&] {
             const Markup& markup = Resources::Require<Markup>(path);
             const std::string& kind = markup.GetRoot().tag;
-            if (kind != "material" && kind != "library" && kind != "palette") CheckLabels(findings, file, markup.Expand());
+            if (kind != "material" && kind != "library" && kind != "palette")
+                CheckLabels(findings, file, markup.Expand());
         });
     }
 }

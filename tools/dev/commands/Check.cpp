@@ -6,11 +6,8 @@
 namespace {
 
 constexpr std::pair<const char*, void (*)(HeadlessApp&, Findings&)> kChecks[] = {
-    {"templates", CheckTemplates},
-    {"sprites", CheckSprites},
-    {"sounds", CheckSounds},
-    {"tables", CheckTables},
-    {"texts", CheckTexts},
+    {"templates", CheckTemplates}, {"sprites", CheckSprites}, {"sounds", CheckSounds},
+    {"tables", CheckTables},       {"texts", CheckTexts},
 };
 
 class Check : public Command {

@@ -13,9 +13,9 @@ void Group(const ShapeBuilder& shape) {
 void AddShape(const ShapeBuilder& shape) {
     using namespace Shapes;
     static const std::map<std::string_view, void (*)(const ShapeBuilder&)> kShapes{
-        {"group", Group}, {"lathe", Lathe},   {"cylinder", Cylinder}, {"cone", Cone},   {"sphere", Shapes::Sphere},
-        {"dome", Dome},   {"torus", Torus},   {"disc", Disc},         {"box", Box},     {"ball", Ball},
-        {"star", Star},   {"patch", Patch},   {"extrude", Extrude},   {"beam", Beam},   {"tube", Tube},
+        {"group", Group}, {"lathe", Lathe},  {"cylinder", Cylinder}, {"cone", Cone}, {"sphere", Shapes::Sphere},
+        {"dome", Dome},   {"torus", Torus},  {"disc", Disc},         {"box", Box},   {"ball", Ball},
+        {"star", Star},   {"patch", Patch},  {"extrude", Extrude},   {"beam", Beam}, {"tube", Tube},
         {"along", Along}, {"ribbon", Ribbon}};
     const auto entry = kShapes.find(shape.element.tag);
     if (entry == kShapes.end()) shape.element.Fail("unknown shape");

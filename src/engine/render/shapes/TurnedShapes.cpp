@@ -96,12 +96,14 @@ void Shapes::Sphere(const ShapeBuilder& shape) {
 
 void Shapes::Dome(const ShapeBuilder& shape) {
     const float radius = shape.element.Get("radius", 1.0f);
-    Turn(shape, MakeCurve(Vec2(0), {radius, shape.element.Get("height", radius)}, 0, 90, shape.GetCount("rings", 3, 1)));
+    Turn(shape,
+         MakeCurve(Vec2(0), {radius, shape.element.Get("height", radius)}, 0, 90, shape.GetCount("rings", 3, 1)));
 }
 
 void Shapes::Torus(const ShapeBuilder& shape) {
     const Vec2 center(shape.element.Get("radius", 1.0f), 0);
-    Turn(shape, MakeCurve(center, shape.element.Get("width", Vec2(0.5f)) * 0.5f, 0, 360, shape.GetCount("rings", 4, 3)));
+    Turn(shape,
+         MakeCurve(center, shape.element.Get("width", Vec2(0.5f)) * 0.5f, 0, 360, shape.GetCount("rings", 4, 3)));
 }
 
 void Shapes::Disc(const ShapeBuilder& shape) {
