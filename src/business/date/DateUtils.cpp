@@ -10,7 +10,6 @@ bool DateUtils::IsMatchTimeOut() {
 }
 
 int DateUtils::GetLastDate() {
-    constexpr float kSecondsPerDay = 60;
     const SceneAbstractData& scene = SceneData::Current();
     if (scene.nextMatchTime == -1) return -1;
     return static_cast<int>(std::floor((scene.nextMatchTime - scene.enterTime) / kSecondsPerDay));

@@ -29,9 +29,9 @@
 
 // #include "world/interact/InteractModule.h"
 
-// #include "business/date/DateModule.h"
+#include "business/date/DateModule.h"
 
-// #include "progression/story/StoryModule.h"
+#include "progression/story/StoryModule.h"
 
 #include "business/cash/CashModule.h"
 
@@ -64,9 +64,9 @@ void ModuleList::setup() {
 
     // stage.AddModule<InteractModule>();
 
-    // stage.AddModule<DateModule>();
+    stage.AddModule<DateModule>();
 
-    // stage.AddModule<StoryModule>();
+    stage.AddModule<StoryModule>();
 
     stage.AddModule<CashModule>();
 
