@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 #include "engine/assets/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -57,8 +59,10 @@ void UIHUDAchievement::Draw(const AchievementShowData& achievement) {
         textAchievement->SetText(achievement.name);
         sliderAchievement->SetValue(1);
     } else {
+        // Earnings add up to fractions with a dozen decimals.
+        const double progress = std::floor(achievement.progressCount);
         textAchievementNoGet->SetText(
-            fmt::format("{} ({}/{})", achievement.name, achievement.progressCount, achievement.progressMaxCount));
+            fmt::format("{} ({:.0f}/{:.0f})", achievement.name, progress, achievement.progressMaxCount));
         sliderAchievement->SetValue(static_cast<float>(achievement.progressCount / achievement.progressMaxCount));
     }
 }
