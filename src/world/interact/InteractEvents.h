@@ -7,13 +7,13 @@
 
 /// Asks to create a park interaction.
 struct MEvent_InteractStart : ModuleEvent {
-    /// 1 salesman, 2 wish pool, 3 floating cash.
+    /// One of `InteractType`.
     int interactType = 0;
     std::vector<std::any> argments;
 };
 
 /// A park interaction finished.
 struct MEvent_InteractEnd : ModuleEvent {
-    /// 1 salesman, 2 wish pool, 3 floating cash.
+    /// One of `InteractType`.
     int interactType = 0;
 };
