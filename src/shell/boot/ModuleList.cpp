@@ -21,13 +21,13 @@
 
 #include "progression/achievement/AchievementModule.h"
 
-// #include "progression/chat/ChatModule.h"
+#include "progression/chat/ChatModule.h"
 
 // #include "progression/guide/GuideModule.h"
 
 #include "business/pay/PayModule.h"
 
-// #include "world/interact/InteractModule.h"
+#include "world/interact/InteractModule.h"
 
 #include "business/date/DateModule.h"
 
@@ -56,13 +56,13 @@ void ModuleList::setup() {
 
     stage.AddModule<AchievementModule>();
 
-    // stage.AddModule<ChatModule>();
+    stage.AddModule<ChatModule>();
 
     // stage.AddModule<GuideModule>();
 
     stage.AddModule<PayModule>();
 
-    // stage.AddModule<InteractModule>();
+    stage.AddModule<InteractModule>();
 
     stage.AddModule<DateModule>();
 

@@ -1,0 +1,45 @@
+#include "progression/chat/UIChatBubble.h"
+
+#include <utility>
+
+#include "engine/assets/Fields.h"
+#include "engine/ui/Typewriter.h"
+#include "shell/ui/LayerManager.h"
+#include "shell/ui/widgets/UIModelBlind.h"
+
+template class ComponentType<UIChatBubble>;
+
+void UIChatBubble::ShowOver(Ref<Node> speaker, Vec2 offset) {
+    modelBlind = UIModelBlind::Attach(GetNode(), std::move(speaker), offset);
+    GetNode().SetActive(true);
+    LayerManager::uiContainer().AddWorld(GetNode());
+}
+
+void UIChatBubble::Hide() {
+    modelBlind->modelTransform = nullptr;
+    GetNode().SetActive(false);
+}
+
+bool UIChatBubble::IsOver(const Node& speaker) const {
+    return modelBlind->modelTransform.Get() == &speaker;
+}
+
+void UIChatBubble::SetContent(float remainTime, std::string_view content, Callback<> callback) {
+    _typewriter->Play(content);
+    _remainTime = static_cast<float>(textContent->GetTextLayout().GetLetters().size()) * remainTime;
+    _onHide = std::move(callback);
+}
+
+bool UIChatBubble::CanHide(float curTime) const {
+    if (!GetNode().IsActive()) return false;
+    const Ref<Node>& speaker = modelBlind->modelTransform;
+    return startTime + _remainTime < curTime || !speaker || !speaker->IsActive();
+}
+
+void UIChatBubble::CallHide() {
+    std::exchange(_onHide, nullptr)();
+}
+
+void UIChatBubble::Bind(Fields& fields) {
+    BIND_FIELDS(fields, textContent, _typewriter);
+}
