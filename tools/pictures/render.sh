@@ -10,8 +10,8 @@ readonly quality=3
 readonly size=320x320
 
 # Seconds into "idle" at which a model looks its best, where that is not its first.
-declare -rA moments=([carousel]=0.2 [jugglers]=0.3 [seal]=1.9 [elephants]=0.3 [cannon]=1.6 [pirate_ship]=0.3
-    [magician]=0.1 [trapeze]=1.3 [coaster]=4.1)
+declare -rA moments=([carousel]=0.2 [jugglers]=0.3 [seal]=1.55 [elephants]=13.4 [cannon]=1.6 [pirate_ship]=0.3
+    [magician]=0.3 [trapeze]=1.25 [coaster]=4.1)
 
 list_attractions() {
     python3 -c 'import json, sys
