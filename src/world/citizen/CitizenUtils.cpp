@@ -38,6 +38,10 @@ void CitizenUtils::SetLastClick(int slotIndex) {
     AppLocal<LastClick>() = {TimeUtil::shareRealTimeSincePlay(), slotIndex};
 }
 
+void CitizenUtils::ForgetLastClick() {
+    AppLocal<LastClick>() = {};
+}
+
 float CitizenUtils::GetMoveSpeed(bool needSpeedUp) {
     return needSpeedUp ? 8 : 5;
 }

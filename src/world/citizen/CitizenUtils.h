@@ -14,6 +14,7 @@ float lastClickTime();
 int lastClickSlotIndex();
 /// Notes such a tap, made now.
 void SetLastClick(int slotIndex);
+void ForgetLastClick();
 
 /// Units a second.
 float GetMoveSpeed(bool needSpeedUp);

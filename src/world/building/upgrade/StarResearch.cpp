@@ -1,0 +1,48 @@
+#include "world/building/upgrade/StarResearch.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "business/parklevel/ParkLevelManager.h"
+#include "framework/clock/TimeUtil.h"
+#include "shell/config/BuildingStarConfig.h"
+#include "shell/config/GlobalConfig.h"
+#include "shell/config/Translate.h"
+#include "shell/config/UnlockConfig.h"
+#include "shell/ui/widgets/StarRow.h"
+#include "world/building/BuildingAbstractData.h"
+
+bool StarResearch::RequireUnlocked() {
+    return ParkLevelManager::Instance().RequireFunc(UnlockConfig::FUNC_STAR_UP);
+}
+
+const BuildingStarConfigData* StarResearch::GetNextStar(const BuildingAbstractData& building) {
+    return ElementAt(BuildingStarConfig::Instance().GetBuildingCfgs(building.index), building.star + 1);
+}
+
+int64_t StarResearch::GetDuration(const BuildingStarConfigData& star) {
+    return std::llrint(star.costTime);
+}
+
+bool StarResearch::IsRunning(const BuildingAbstractData& building) {
+    return building.starUpTime != BuildingAbstractData::kNoResearch;
+}
+
+int64_t StarResearch::GetSecondsLeft(const BuildingAbstractData& building) {
+    return std::max<int64_t>(building.starUpTime - TimeUtil::GetCurrentSec2019(), 0);
+}
+
+float StarResearch::GetFinishPrice(const BuildingAbstractData& building) {
+    return std::ceil(GlobalConfig::Instance().gold2TimeFactor * static_cast<float>(GetSecondsLeft(building)));
+}
+
+std::string StarResearch::FormatTime(int64_t seconds) {
+    return TimeUtil::FormatCountdownString(seconds, Tr("天"));
+}
+
+void StarResearch::ShowStars(StarRow& row, const BuildingAbstractData* building) {
+    row.GetNode().SetActive(building);
+    if (!building) return;
+    const auto& ranks = BuildingStarConfig::Instance().GetBuildingCfgs(building->index);
+    row.SetStars(building->star, static_cast<int>(ranks.size()) - 1);
+}

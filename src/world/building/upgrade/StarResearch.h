@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class BuildingAbstractData;
+class StarRow;
+struct BuildingStarConfigData;
+
+/// What the processor, the windows and the overlays all need to know about an attraction's stars.
+namespace StarResearch {
+
+/// Whether the park's level allows research. If not, a toast says so.
+bool RequireUnlocked();
+
+/// Null at the highest rank.
+const BuildingStarConfigData* GetNextStar(const BuildingAbstractData& building);
+/// The research time of that star, in whole seconds.
+int64_t GetDuration(const BuildingStarConfigData& star);
+
+bool IsRunning(const BuildingAbstractData& building);
+/// Of a running research. Never negative.
+int64_t GetSecondsLeft(const BuildingAbstractData& building);
+/// The diamonds that end a running research at once.
+float GetFinishPrice(const BuildingAbstractData& building);
+
+std::string FormatTime(int64_t seconds);
+/// As many places as the attraction can reach. Without an attraction the row is hidden.
+void ShowStars(StarRow& row, const BuildingAbstractData* building);
+
+}  // namespace StarResearch
