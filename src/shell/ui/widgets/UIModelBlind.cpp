@@ -24,7 +24,7 @@ void UIModelBlind::ResetPos() {
     _lastPlacement.reset();
 }
 
-void UIModelBlind::LateUpdate() {
+void UIModelBlind::Follow() {
     const Ref<Camera> camera = Camera::Main();
     if (!modelTransform || !screenUITransform || !canvas || !camera) {
         ResetPos();

@@ -17,6 +17,8 @@ public:
 
     /// Parks the widget until it is placed afresh.
     void ResetPos();
+    /// Places the view now, as is done at the end of every frame.
+    void Follow();
 
     Ref<Node> modelTransform;
     Ref<Node> screenUITransform;
@@ -29,7 +31,7 @@ public:
 protected:
     void Start() override { ResetPos(); }
     /// After the tweens and the camera have moved, or the widget would trail by a frame.
-    void LateUpdate() override;
+    void LateUpdate() override { Follow(); }
 
 private:
     /// In canvas units.

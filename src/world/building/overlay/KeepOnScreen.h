@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+/// Slides the bubble of a view that follows the park away from the edges of the screen, while its tail goes on
+/// pointing at the spot.
+class KeepOnScreen : public Component {
+protected:
+    void Bind(Fields& fields) override;
+    void LateUpdate() override;
+
+private:
+    Ref<Node> _bubble;
+    Ref<Node> _tail;
+    /// To keep free at the sides, and at the top.
+    Vec2 _clearance{0};
+    /// The bubble slides no further, so that it leaves the screen when its spot does.
+    Vec2 _reach{0};
+    float _tailReach = 0;
+};

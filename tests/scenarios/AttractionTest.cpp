@@ -1,0 +1,110 @@
+#include "support/ParkTest.h"
+#include "world/building/BuildingManager.h"
+#include "world/scene/SceneData.h"
+#include "world/scene/SceneEvents.h"
+
+namespace {
+
+/// Buying types and slots, and putting the one on the other.
+class Attractions : public ParkTest {
+protected:
+    static SceneAbstractData& Park() { return SceneData::Current(); }
+    static bool IsBought(int type) { return Park().GetBuildingData(type)->isUnlock; }
+
+    void UnlockInBook(int row) { Press(fmt::format("UIBuildingBookCell[{}].btnUnlock", row)); }
+};
+
+TEST_F(Attractions, AreBoughtPlacedAndKept) {
+    StartInPark();
+    Press("UIBuildingNoPlace.btnPlace");
+    EXPECT_EQ(TakeAlert(), "You have not unlocked a small attraction yet");
+
+    Press("UIHUD.btnBook");
+    UnlockInBook(0);
+    EXPECT_FALSE(game.IsVisible("UIBuildingBook"));
+    EXPECT_EQ(game.GetText("UIBuildingUnlock.textDesc"), "New attraction!\nCarousel");
+    Press("UIBuildingUnlock.btnClose");
+
+    Press("slot:1");
+    EXPECT_EQ(game.GetText("Confirm.textContent"), "Unlock this small plot for 100 coins?");
+    Press("Confirm.btnEnter");
+    EXPECT_EQ(Park().cash(), 800);
+    Press("slot:1");
+    EXPECT_FALSE(game.IsVisible("UIBuildingSelect.btnLevelUp"));
+    Press("UIBuildingSelectCell[0].btnBuilding");
+    EXPECT_TRUE(BuildingManager::Instance().GetBuilding(1));
+    EXPECT_FALSE(game.IsVisible("UIBuildingNoPlace[1]"));
+
+    // The last cell of the selection leads to the types that are still for sale.
+    Press("slot:0");
+    Press("UIBuildingSelectCell[1].btnBuilding");
+    EXPECT_TRUE(game.IsVisible("UIBuildingBook"));
+
+    RestartInPark();
+    EXPECT_TRUE(IsBought(kCarousel));
+    EXPECT_FALSE(Park().GetSlot(1)->isLock);
+    EXPECT_EQ(Park().GetSlot(1)->buildingId, kCarousel);
+    EXPECT_FALSE(Park().GetSlot(0)->HasBuilding());
+}
+
+TEST_F(Attractions, AreSoldOnlyInOrderAndForEnoughMoney) {
+    StartInPark({.cash = 300});
+    Press("UIHUD.btnBook");
+    UnlockInBook(2);
+    EXPECT_EQ(TakeAlert(), "Unlock Jugglers first");
+    EXPECT_FALSE(IsBought(kFerrisWheel));
+    UnlockInBook(0);
+    Press("UIBuildingUnlock.btnClose");
+    Park().AddCash(-1);
+
+    Press("UIHUD.btnBook");
+    UnlockInBook(1);
+    EXPECT_FALSE(game.IsVisible("AlertBox"));
+    EXPECT_FALSE(IsBought(kJugglers));
+    Press("UIBuildingBook.btnClose");
+
+    Press("slot:6");
+    EXPECT_EQ(game.GetText("Confirm.textContent"), "Unlock this big plot for 1K coins?");
+    Press("Confirm.btnEnter");
+    EXPECT_EQ(TakeAlert(), "Not enough coins");
+    EXPECT_TRUE(Park().GetSlot(6)->isLock);
+    EXPECT_EQ(Park().cash(), 199);
+}
+
+TEST_F(Attractions, CanBeReplacedInMidShow) {
+    StartInPark(
+        {.attractions = {{0, kCarousel}}, .adjust = [] { Park().GetBuildingData(kJugglers)->isUnlock = true; }});
+    Press("slot:0");
+    Press("UIBuildingClick.btnPlace");
+    EXPECT_TRUE(game.IsVisible("UIBuildingSelectCell[0].imageSelected1"));
+    EXPECT_FALSE(game.IsVisible("UIBuildingSelectCell[2]"));
+    game.Until("UIBuildingProgress", 120);
+    Press("UIBuildingSelectCell[1].btnBuilding");
+    EXPECT_EQ(Park().GetSlot(0)->buildingId, kJugglers);
+    EXPECT_FALSE(game.IsVisible("UIBuildingProgress"));
+
+    // The queue goes on to the new show, which pays.
+    game.Until("UIBuildingProgress", 120);
+    const double cash = Park().cash();
+    game.UntilGone("UIBuildingProgress");
+    EXPECT_GT(Park().cash(), cash);
+}
+
+TEST_F(Attractions, ShowTheirOptionsUntilTheNextTapElsewhere) {
+    StartInPark({.attractions = {{0, kCarousel}}});
+    Press("slot:0");
+    EXPECT_TRUE(game.IsVisible("UIBuildingClick.transLevelUp"));
+    EXPECT_FALSE(game.IsVisible("UIBuildingWelcome"));
+    game.Tap("slot:0");
+    game.Until("UIBuildingWelcome", 1);
+    game.UntilGone("UIBuildingWelcome", 2);
+
+    Park().AddCash(-Park().cash());
+    game.UntilGone("UIBuildingClick.transLevelUp", 2.1);
+    Press("UIBuildingClick.btnStarUp");
+    EXPECT_FALSE(game.IsVisible("UIBuildingStarUp")) << "stars need a higher park level";
+    Dispatch(MEvent_SceneClickEmpty{});
+    game.UntilGone("UIBuildingClick", 1);
+}
+
+}  // namespace
