@@ -20,6 +20,8 @@ bool CanBreakBetween(char32_t before, char32_t after) {
     constexpr char32_t kFirstWide = 0x2E80;
     if (kNeverStartsLine.find(after) != kNeverStartsLine.npos) return false;
     if (kNeverEndsLine.find(before) != kNeverEndsLine.npos) return false;
+    // A path wraps between its folders, but "3/10" stays whole.
+    if (before == '/') return after < '0' || after > '9';
     return before == ' ' || before >= kFirstWide || after >= kFirstWide;
 }
 

@@ -25,6 +25,8 @@ TEST_F(Labels, WrapAtSpacesAndBetweenChineseCharacters) {
         {"big top park", U"big top |park|"},
         {"欢迎来到马戏团", U"欢迎来到|马戏团|"},
         {"欢迎光临，朋友", U"欢迎光|临，朋友|"},
+        {"/park/saves", U"/park/|saves|"},
+        {"top 10/30", U"top |10/30|"},
         {"a\n\nb", U"a\n|\n|b|"},
         {"<color=#ff0000>马戏</color><size=40>团</size>长", U"马戏团|长|"},
         {"a<b>", U"a<b>|"},
