@@ -35,6 +35,12 @@ protected:
         server.Get("/cut", [](const Request&, Response& out) {
             out.set_content_provider(100, "text/plain", [](size_t, size_t, httplib::DataSink&) { return false; });
         });
+        server.Get("/drip", [](const Request&, Response& out) {
+            out.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
+                std::this_thread::sleep_for(100ms);
+                return sink.write("x", 1);
+            });
+        });
         server.Get("/flag.svg", [](const Request&, Response& out) { out.body = "<svg width='30' height='20'/>"; });
         host = fmt::format("127.0.0.1:{}", server.bind_to_any_port("127.0.0.1"));
         _listening = std::jthread([this] { server.listen_after_bind(); });
@@ -119,6 +125,30 @@ TEST_F(HttpThread, RetriesOnceOnlyWhenThereWasNoResponse) {
 TEST_F(HttpThread, GivesUpOnASilentServer) {
     HttpManager::Instance().SendRequest(Url("/stuck"), onReply, onFailure, 50, "GET");
     EXPECT_THAT(Await(), StartsWith("502 catch response:"));
+}
+
+TEST_F(HttpThread, ReadsAnEndlessReplyForSixSecondsAndOnlyOnce) {
+    const auto start = std::chrono::steady_clock::now();
+    proxy.SendGet(Url("/drip"), onReply, onFailure, false);
+    EXPECT_EQ(Await(), "200 catch responseStreamReader:read bytes timeout");
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 6s);
+    EXPECT_EQ(hits, 1);
+}
+
+TEST_F(HttpThread, RefusesACertificateThatNobodyVouchesFor) {
+    const std::string pem = data.GetPath() / "self-signed.pem";
+    const std::string sign = fmt::format(
+        "openssl req -x509 -newkey ed25519 -nodes -subj /CN=127.0.0.1 -keyout '{0}' -out '{0}' 2>/dev/null", pem);
+    ASSERT_EQ(std::system(sign.c_str()), 0);
+    httplib::SSLServer impostor(pem.c_str(), pem.c_str());
+    ASSERT_TRUE(impostor.is_valid());
+    const int port = impostor.bind_to_any_port("127.0.0.1");
+    const std::jthread listening([&] { impostor.listen_after_bind(); });
+    while (!impostor.is_running()) std::this_thread::yield();
+
+    proxy.SendHttpMessage(fmt::format("https://127.0.0.1:{}/", port), "GET", onReply, onFailure);
+    EXPECT_THAT(Await(), testing::AllOf(StartsWith("502 catch response:"), testing::HasSubstr("peer certificate")));
+    impostor.stop();
 }
 
 TEST_F(HttpThread, AReplyThatCannotBeHandledBecomesAFailure) {
