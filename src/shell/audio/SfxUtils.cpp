@@ -1,5 +1,7 @@
 #include "shell/audio/SfxUtils.h"
 
+#include <fmt/core.h>
+
 #include <optional>
 
 #include "engine/audio/AudioClip.h"
@@ -14,6 +16,7 @@
 
 namespace {
 
+constexpr std::string_view _BUILDING_CLICK_SFX_PATH = "sfx/building/{0}";
 constexpr float kDuckedMusic = 0.3f;
 /// A volume of the player record before the save is read.
 constexpr float kNotLoaded = -1;
@@ -50,7 +53,7 @@ void SfxUtils::PlayUIOpen() {
 void SfxUtils::PlayBuildingSfx(const std::string& sceneName, int buildingIndex) {
     const BuildingConfigData* row = BuildingConfig::Instance().GetBuildingCfg(sceneName, buildingIndex);
     if (!row || row->clickSfx.empty()) return;
-    const auto* clip = GameLoader::LoadObjectSync<AudioClip>("sfx/building/" + row->clickSfx);
+    const auto* clip = GameLoader::LoadObjectSync<AudioClip>(fmt::format(_BUILDING_CLICK_SFX_PATH, row->clickSfx));
     if (!clip) return;
 
     SimpleAudioManager::Instance().PlayAudio(clip);

@@ -6,7 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Sprite.h"
 #include "framework/file/FileManager.h"
-#include "framework/util/Split.h"
+#include "framework/util/CSVInit.h"
 
 const Sprite* GameLoader::LoadSpriteSync(std::string_view path) {
     return LoadObjectSync<Sprite>(path);
@@ -24,9 +24,7 @@ void GameLoader::LoadConfig(std::string_view path, const OnJsonConfigLoaded& cal
 
 void GameLoader::LoadCSV(const std::string& path, const OnCSVConfigLoaded& callback) {
     std::fstream file = FileManager::Instance().GetFile(path);
-    auto lines = Split(std::string(std::istreambuf_iterator<char>(file), {}), "\r\n");
-    std::erase(lines, "");
-    callback(lines);
+    callback(CSVInit::SplitLines(std::string(std::istreambuf_iterator<char>(file), {})));
 }
 
 void GameLoader::LoadScene(std::string sceneName, OnSceneAsyncLoaded callback) {

@@ -7,7 +7,7 @@
 ConfigTable::ConfigTable(std::string_view name) : path(fmt::format("config/{}.json", name)) {}
 
 void ConfigTable::Init() {
-    GameLoader::Instance().LoadConfig(path, [this](const std::string& json) { OnLoadCompleted(json); });
+    GameLoader::LoadConfig(path, [this](const std::string& json) { OnLoadCompleted(json); });
 }
 
 void ConfigTable::OnLoadCompleted(std::string_view json) {

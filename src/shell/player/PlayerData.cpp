@@ -76,8 +76,9 @@ void PlayerData::SetClickTipTimes(int64_t times) {
 }
 
 void PlayerData::SetFeverTimes(int times) {
-    if (std::exchange(_feverTimes, times) != times)
+    if (std::exchange(_feverTimes, times) != times) {
         AchievementChecker::CheckHandleTrigger({AchievementType::FeverTimes});
+    }
 }
 
 void PlayerData::SetSfxVolumn(float volume) {

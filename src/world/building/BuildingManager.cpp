@@ -46,7 +46,7 @@ bool BuildingManager::Add(SlotAbstractData& slotData, bool isSlotChanged) {
 
 void BuildingManager::Build(const Template& asset, SlotAbstractData& slotData, bool isSlotChanged) {
     const Ref<BuildingCenter> center = SceneCenterProcessor::buildingCenter();
-    const bool hasAnchor = slotData.index < std::ssize(center->buildingAnchors);
+    const bool hasAnchor = slotData.index >= 0 && slotData.index < std::ssize(center->buildingAnchors);
     const Ref<Node> root =
         Node::Create(fmt::format("building{}", ++_builtCount), hasAnchor ? center->GetAnchor(slotData.index) : nullptr);
     const Ref<Node> realGo = asset.Instantiate(root);

@@ -15,8 +15,8 @@
 std::unique_ptr<SceneAbstractData> SceneAbstractData::CreateNew(const SceneConfigData& sceneCfg) {
     auto scene = std::make_unique<SceneAbstractData>();
     scene->sceneName = sceneCfg.name;
-    scene->CreateSlots();
-    scene->CheckCreateNewBuilding();
+    scene->AddSlots(CreateSlots(sceneCfg.name));
+    scene->buildingDatas = CreateBuilding(sceneCfg.name);
     scene->_cash = sceneCfg.startMoney;
     scene->_repute = sceneCfg.startRepute;
     scene->_historyCash = scene->_historyRepute = 0;
@@ -28,17 +28,13 @@ std::unique_ptr<SceneAbstractData> SceneAbstractData::CreateNew(const SceneConfi
     scene->matchReward = -1;
     scene->nextMatchTime = scene->enterTime + MatchConfig::Instance().firstGoalDay;
     scene->CheckCreateDevelopment(0);
-    scene->CreatePublic();
+    scene->CheckCreatePublic({});
     return scene;
 }
 
 void SceneAbstractData::InitBySaveData(const SceneSaveSingleData& data) {
     sceneName = data.sceneName;
-    if (data.slots) {
-        for (const SlotSaveData& slot : *data.slots) slotDatas.emplace_back(slot, sceneName);
-    } else {
-        CreateSlots();
-    }
+    AddSlots(data.slots ? *data.slots : CreateSlots(sceneName));
     if (data.buildings) buildingDatas = *data.buildings;
     CheckCreateNewBuilding();
 
@@ -66,12 +62,7 @@ void SceneAbstractData::InitBySaveData(const SceneSaveSingleData& data) {
     }
     CheckCreateDevelopment(1);
 
-    if (data.publicMap && data.publicTimesMap) {
-        publicMap = *data.publicMap;
-        publicTimesMap = *data.publicTimesMap;
-    } else {
-        CreatePublic();
-    }
+    CheckCreatePublic(data);
 }
 
 SceneSaveSingleData SceneAbstractData::ToSaveData() const {
@@ -136,8 +127,9 @@ void SceneAbstractData::SetCash(double cash) {
 template <typename T>
 void SceneAbstractData::SetHistory(T& history, T value, AchievementType type) {
     const T previous = std::exchange(history, value);
-    if (previous != value && previous != kUnfilled)
+    if (previous != value && previous != kUnfilled) {
         AchievementChecker::CheckHandleTrigger({type}, {.sceneName = sceneName});
+    }
 }
 
 void SceneAbstractData::SetHistoryCash(double total) {
@@ -160,20 +152,34 @@ void SceneAbstractData::SetHistorySatisfaction(int value) {
     SetHistory(_historySatisfaction, std::max(_historySatisfaction, value), AchievementType::HistorySatisfaction);
 }
 
-void SceneAbstractData::CreateSlots() {
+std::vector<SlotSaveData> SceneAbstractData::CreateSlots(const std::string& sceneName) {
+    std::vector<SlotSaveData> slots;
     const int count = SlotConfig::Instance().GetSlotCount(sceneName);
     for (int index = 0; index < count; ++index) {
         const bool isFree = index == 0 && sceneName == GlobalData::DEFAULT_SCENE_NAME;
-        slotDatas.emplace_back(SlotSaveData{index, SlotSaveData::kNoBuilding, !isFree}, sceneName);
+        slots.push_back({index, SlotSaveData::kNoBuilding, !isFree});
     }
+    return slots;
+}
+
+std::vector<BuildingAbstractData> SceneAbstractData::CreateBuilding(const std::string& sceneName) {
+    std::vector<BuildingAbstractData> buildings;
+    for (const BuildingConfigData& row : BuildingConfig::Instance().GetBuildingCfgs(sceneName)) {
+        BuildingAbstractData& building = buildings.emplace_back();
+        building.index = row.index;
+        building.starUpTime = BuildingAbstractData::kNoResearch;
+        building.SetSceneName(sceneName);
+    }
+    return buildings;
+}
+
+void SceneAbstractData::AddSlots(const std::vector<SlotSaveData>& slots) {
+    for (const SlotSaveData& slot : slots) slotDatas.emplace_back(slot, sceneName);
 }
 
 void SceneAbstractData::CheckCreateNewBuilding() {
-    for (const BuildingConfigData& row : BuildingConfig::Instance().GetBuildingCfgs(sceneName)) {
-        if (GetBuildingData(row.index)) continue;
-        BuildingAbstractData& building = buildingDatas.emplace_back();
-        building.index = row.index;
-        building.starUpTime = BuildingAbstractData::kNoResearch;
+    for (const BuildingAbstractData& building : CreateBuilding(sceneName)) {
+        if (!GetBuildingData(building.index)) buildingDatas.push_back(building);
     }
     for (BuildingAbstractData& building : buildingDatas) building.SetSceneName(sceneName);
 }
@@ -188,7 +194,12 @@ void SceneAbstractData::CheckCreateDevelopment(int startLevel) {
     for (const auto& [branch, branchLevel] : devLevels) devUpTime.try_emplace(branch, kNotRunning);
 }
 
-void SceneAbstractData::CreatePublic() {
+void SceneAbstractData::CheckCreatePublic(const SceneSaveSingleData& data) {
+    if (data.publicMap && data.publicTimesMap) {
+        publicMap = *data.publicMap;
+        publicTimesMap = *data.publicTimesMap;
+        return;
+    }
     for (const DevPublicConfigData& campaign : DevPublicConfig::Instance().publicList) {
         publicMap[campaign.index] = kNotRunning;
         publicTimesMap[campaign.index] = 0;

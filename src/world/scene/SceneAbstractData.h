@@ -97,10 +97,13 @@ private:
     /// The first value that replaces this one is not progress, and is not reported.
     static constexpr int kUnfilled = -1;
 
-    void CreateSlots();
+    static std::vector<SlotSaveData> CreateSlots(const std::string& sceneName);
+    static std::vector<BuildingAbstractData> CreateBuilding(const std::string& sceneName);
+    void AddSlots(const std::vector<SlotSaveData>& slots);
     void CheckCreateNewBuilding();
     void CheckCreateDevelopment(int startLevel);
-    void CreatePublic();
+    /// Takes the saved campaigns, or makes them anew unless both of their maps were saved.
+    void CheckCreatePublic(const SceneSaveSingleData& data);
     template <typename T>
     void SetHistory(T& history, T value, AchievementType type);
 

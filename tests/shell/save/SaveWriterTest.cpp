@@ -22,8 +22,9 @@ protected:
     }
 
     static bool Eventually(const std::function<bool()>& holds) {
-        for (int tries = 0; tries < 10000 && !holds(); ++tries)
+        for (int tries = 0; tries < 10000 && !holds(); ++tries) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         return holds();
     }
 
