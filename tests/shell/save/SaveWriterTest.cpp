@@ -1,14 +1,24 @@
+#include <sys/mman.h>
+#include <sys/wait.h>
+
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <random>
 #include <thread>
 
 #include "framework/json/Json.h"
 #include "shell/boot/CommonEventList.h"
 #include "shell/player/PlayerData.h"
 #include "shell/save/SaveDataProxy.h"
+#include "support/DiskFaults.h"
 #include "support/SaveTest.h"
 
+using testing::AllOf;
+using testing::AnyOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 namespace {
@@ -33,8 +43,18 @@ protected:
         CommonEventList::SaveSoon();
     }
 
-    /// A folder in the place of the temporary file makes every write fail.
-    std::filesystem::path Obstacle() const { return data.GetPath() / "crash_log.dat.b"; }
+    /// Saves one diamond more each time, with either writer, and tells how many have reached the disk.
+    [[noreturn]] void SaveUntilKilled(std::minstd_rand random, std::atomic<int64_t>& savedGold) noexcept {
+        for (int64_t gold = savedGold + 1;; savedGold = gold++) {
+            Earn(gold);
+            if (random() % 2 == 0) {
+                CommonEventList::SaveNow();
+            } else {
+                Step(30);
+                if (!Eventually([&] { return GetSavedGold() == gold; })) std::abort();
+            }
+        }
+    }
 
     int RunShell(const std::string& command) const {
         return std::system(fmt::format("cd '{}' && {}", data.GetPath().string(), command).c_str());
@@ -42,20 +62,68 @@ protected:
 };
 using SaveThread = SaveOnDisk;
 
-TEST_F(SaveOnDisk, AFailedWriteIsReportedKeepsTheOldSaveAndIsTriedAgain) {
-    Launch();
-    CommonEventList::SaveNow();
-    std::filesystem::create_directory(Obstacle());
-    Earn(5);
-    CommonEventList::SaveNow();
-    EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("save error: ")));
-    EXPECT_EQ(log.Count("Save completed!"), 1);
-    EXPECT_EQ(GetSavedGold(), 0);
+TEST_F(SaveOnDisk, ADiskFaultIsReportedKeepsTheOldSaveAndSavingResumesAfterIt) {
+    const std::pair<DiskFault, int> cases[] = {
+        {DiskFault::FullDisk, EFBIG},
+        {DiskFault::ReadOnlyFolder, EACCES},
+        {DiskFault::FailingSync, EIO},
+        {DiskFault::FailingRename, EIO},
+    };
+    for (const auto& [fault, error] : cases) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        Launch();
+        Earn(1);
+        CommonEventList::SaveNow();
+        const int completed = log.Count("Save completed!");
+        const int failed = log.Count("save error: ");
 
-    std::filesystem::remove(Obstacle());
-    CommonEventList::SaveNow();
-    EXPECT_EQ(GetSavedGold(), 5);
-    EXPECT_FALSE(std::filesystem::exists(Obstacle()));
+        WithDiskFault(fault, [&] {
+            Earn(2);
+            Step(30);
+            Eventually([&] { return log.Count("save error: ") > failed; });
+            CommonEventList::SaveNow();
+        });
+        const auto report = AllOf(StartsWith("save error: "), HasSubstr(std::generic_category().message(error)));
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(report, report)) << "one from each writer";
+        EXPECT_EQ(log.Count("Save completed!"), completed);
+        EXPECT_EQ(GetSavedGold(), 1);
+
+        Earn(3);
+        Step(30);
+        EXPECT_EQ(log.Count("Save completed!"), completed + 1) << "the main thread has taken over";
+        EXPECT_EQ(GetSavedGold(), 3);
+        EXPECT_FALSE(FileManager::Instance().Exist("crash_log.dat.b"));
+    }
+}
+
+TEST_F(SaveOnDisk, AKillAtAnyMomentLeavesTheOldSaveOrTheNewOne) {
+    constexpr int kKills = 200;
+    constexpr int kLongestLifeInMicroseconds = 10'000;
+    using Shared = std::atomic<int64_t>;
+    void* page = mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(page, MAP_FAILED);
+    Shared& savedGold = *new (page) Shared;
+    std::minstd_rand random;
+
+    Launch();
+    for (int kills = 1; kills <= kKills; ++kills) {
+        const int64_t loadedGold = savedGold = PlayerData::Instance().gold;
+        const pid_t game = fork();
+        ASSERT_GE(game, 0);
+        if (game == 0) SaveUntilKilled(random, savedGold);
+
+        const bool isSaving = Eventually([&] { return savedGold > loadedGold; });
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % kLongestLifeInMicroseconds));
+        kill(game, SIGKILL);
+        int status = 0;
+        waitpid(game, &status, 0);
+        ASSERT_TRUE(isSaving);
+        ASSERT_EQ(WTERMSIG(status), SIGKILL);
+
+        Launch();
+        ASSERT_THAT(PlayerData::Instance().gold, AnyOf(savedGold.load(), savedGold + 1)) << "after kill " << kills;
+    }
+    munmap(page, sizeof(Shared));
 }
 
 TEST_F(SaveOnDisk, OpensslAndGzipAgreeWithTheGameBothWays) {
@@ -93,20 +161,6 @@ TEST_F(SaveThread, ChangesAreGatheredAndWrittenEveryThirtySeconds) {
 
     Step(60);
     EXPECT_EQ(log.Count("Thread Save Completed!"), 2) << "nothing has changed";
-}
-
-TEST_F(SaveThread, AfterAFailureTheMainThreadTakesOver) {
-    Launch();
-    std::filesystem::create_directory(Obstacle());
-    Step(30);
-    ASSERT_TRUE(Eventually([&] { return log.Count("save error: ") == 1; }));
-    log.TakeErrors();
-
-    std::filesystem::remove(Obstacle());
-    Earn(7);
-    Step(30);
-    EXPECT_EQ(log.Count("Save completed!"), 1);
-    EXPECT_EQ(GetSavedGold(), 7);
 }
 
 TEST_F(SaveThread, AnOlderSnapshotNeverReplacesANewerSave) {

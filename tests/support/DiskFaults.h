@@ -1,0 +1,10 @@
+#pragma once
+
+#include <functional>
+
+enum class DiskFault { FullDisk, ReadOnlyFolder, FailingSync, FailingRename };
+
+/// Runs `work` while the kernel refuses the system calls that the fault would break, for root as for anyone else.
+///
+/// It runs on a thread of its own, which the caller waits for. Threads that it starts have the fault too.
+void WithDiskFault(DiskFault fault, const std::function<void()>& work);
