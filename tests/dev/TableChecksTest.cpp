@@ -1,3 +1,6 @@
+#include <fstream>
+#include <iterator>
+
 #include "dev/checks/Checks.h"
 #include "support/GameData.h"
 #include "support/GameTest.h"
@@ -39,6 +42,16 @@ TEST_F(TableChecks, NameTheFileAndRecordOfEachKindOfFault) {
         UseTable(table, json);
         EXPECT_THAT(FindFaults(CheckTables), Contains(HasSubstr(fault))) << json;
     }
+}
+
+TEST_F(TableChecks, FindATipThresholdWithoutAChance) {
+    UseFixtureTables(assets);
+    std::ifstream file(assets.GetPath() / "config/global.json");
+    std::string tuning(std::istreambuf_iterator<char>(file), {});
+    constexpr std::string_view kTwoChances = "20,50";
+    UseTable("global", tuning.replace(tuning.find(kTwoChances), kTwoChances.size(), "20"));
+
+    EXPECT_THAT(FindFaults(CheckTables), Contains(HasSubstr("fewer chances than tipsBonus1")));
 }
 
 TEST_F(TableChecks, FindTextsWithoutATranslationOrAGlyph) {

@@ -63,4 +63,15 @@ TEST_F(ParkLevels, ASkippedLevelsFunctionsUnlockAtOnce) {
     EXPECT_TRUE(game.IsVisible("UIParkLevelUp"));
 }
 
+TEST_F(ParkLevels, TheStarsKeepUpWithALevelReachedUnderTheAnnouncement) {
+    SceneData::Current().SetHistoryRepute(100);
+    SceneData::Current().SetHistoryPeople(10);
+    EXPECT_EQ(ReadAnnouncement(), "Park level 1");
+
+    SceneData::Current().SetHistoryRepute(200);
+    Press("UIParkLevelUp.btnClose");
+
+    EXPECT_TRUE(game.GetApp().GetScene().GetTop().Find("00_star_2"));
+}
+
 }  // namespace

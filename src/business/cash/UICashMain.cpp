@@ -42,16 +42,16 @@ void UICashMain::OnClickGet() {
         CommonUI::ShowToast(textDesc->GetText());
         return;
     }
-    OnClosed();
+    OnClickClose();
     Dispatch(MEvent_CashUIGainOpen{});
 }
 
 void UICashMain::OnClickExchange() {
-    OnClosed();
+    OnClickClose();
     Dispatch(MEvent_CashUIExchangeOpen{});
 }
 
-void UICashMain::OnClosed() {
+void UICashMain::OnClickClose() {
     ADManager::Instance().HideFeed();
     Dispatch(MEvent_CashUIClose{});
 }

@@ -21,9 +21,10 @@ public:
 protected:
     void Bind(Fields& fields) override;
     void Start() override;
-    void OnClosed() override;
+    void OnClosed() override { OnClickClose(); }
 
 private:
+    void OnClickClose();
     void OnClickGet();
     void OnClickExchange();
 

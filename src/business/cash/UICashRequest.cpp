@@ -65,7 +65,7 @@ void UICashRequest::Submit() {
     TimeCounter::Once(kSendDelayMs, Callback<>::Unowned(send));
 }
 
-void UICashRequest::OnClosed() {
+void UICashRequest::OnClickClose() {
     ADManager::Instance().HideFeed();
     Dispatch(MEvent_CashUIGainClose{});
 }

@@ -5,7 +5,7 @@
 #include "framework/module/ModuleEvent.h"
 #include "world/building/TimeReduceType.h"
 
-struct SceneAbstractData;
+class SceneAbstractData;
 
 // Fever.
 

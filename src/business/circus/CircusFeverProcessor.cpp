@@ -26,8 +26,9 @@ constexpr int feverAddValue = 1;
 
 void CountVisitor(const MEvent_CircusPeopleJoin& event) {
     FeverData& fever = FeverData::Instance();
-    if (fever.GetFeverStatus(event.sceneName) == FeverData::FEVER_NONE)
+    if (fever.GetFeverStatus(event.sceneName) == FeverData::FEVER_NONE) {
         fever.AddFeverValue(event.sceneName, feverAddValue);
+    }
 }
 
 /// Brings the attractions and the visitors to the pace that the current scene's fever calls for.

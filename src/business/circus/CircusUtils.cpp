@@ -80,8 +80,9 @@ double GetMinIncome(const SceneAbstractData* sceneData) {
     const auto placed =
         static_cast<double>(std::ranges::count_if(sceneData->slotDatas, &SlotAbstractData::HasBuilding));
     double prices = 0;
-    for (const BuildingAbstractData& building : sceneData->buildingDatas)
+    for (const BuildingAbstractData& building : sceneData->buildingDatas) {
         prices += BuildingUtils::GetGamePrice(building);
+    }
 
     const GlobalConfig& tuning = GlobalConfig::Instance();
     return std::ceil(prices * SatisfactionUtils::GetSatisfationEffect() * tuning.idleFactor1 * placed *

@@ -5,6 +5,7 @@
 #include "business/parklevel/ParkLevelEvents.h"
 #include "business/parklevel/ParkLevelManager.h"
 #include "engine/assets/Template.h"
+#include "engine/core/Log.h"
 #include "shell/boot/GameLoader.h"
 #include "shell/hud/HUDEvents.h"
 #include "shell/save/SaveEvents.h"
@@ -34,6 +35,7 @@ void AchievementParkProcessor::EnterScene() {
 
 void AchievementParkProcessor::ShowLevelUp() {
     _uiLevelUp.Open([](UIParkLevelUp& view) { view.SetData(SceneData::Current()); });
+    // Even when the pop-up of an earlier level is still up, since no other one follows for this level.
     RefreshStarModel();
 }
 
@@ -52,8 +54,9 @@ void AchievementParkProcessor::RefreshStarModel() {
     if (_goStar) _goStar->Destroy();
     const int level = SceneData::Current().level;
     if (level <= 0) return;
-    const auto onLoaded = [this, level](const Template* model, const std::string&) {
-        if (model) PlaceStarModel(*model, level);
+    const auto onLoaded = [this, level](const Template* model, const std::string& path) {
+        if (!model) return Log::Error("The star model {} is missing", path);
+        PlaceStarModel(*model, level);
     };
     GameLoader::LoadObject<Template>(fmt::format(MODEL_BUILDING_STAR_PATH, level), {this, onLoaded});
 }

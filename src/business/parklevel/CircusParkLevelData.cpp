@@ -12,7 +12,7 @@ CircusParkLevelData::CircusParkLevelData(const ParkLevelConfigData& row, const A
         if (auto showData = factory.CreateShowData(row.map, condition)) {
             showDatas.push_back(std::move(showData));
         } else {
-            Log::Info("condition return null : {} in level {}", condition.empty() ? "" : condition.front(), row.index);
+            Log::Info("condition return null : {}in level {}", condition.empty() ? "" : condition.front(), row.index);
         }
     }
 }

@@ -1,6 +1,8 @@
 #include "engine/core/Random.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "engine/Application.h"
 
@@ -43,6 +45,12 @@ int Range(int min, int max) {
 
 size_t Index(size_t count) {
     return std::min(static_cast<size_t>(Value() * static_cast<float>(count)), count - 1);
+}
+
+Vec2 InsideUnitCircle() {
+    const float radius = std::sqrt(Value());
+    const float angle = Range(0.0f, 2 * std::numbers::pi_v<float>);
+    return radius * Vec2(std::cos(angle), std::sin(angle));
 }
 
 }  // namespace Random

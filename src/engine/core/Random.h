@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/core/Math.h"
+
 /// A small generator that gives the same numbers from the same seed on every platform.
 class RandomGenerator {
 public:
@@ -32,5 +34,7 @@ float Range(float min, float max);
 int Range(int min, int max);
 /// A position in a list of `count` items, which is not empty.
 size_t Index(size_t count);
+/// Evenly spread over the area.
+Vec2 InsideUnitCircle();
 
 }  // namespace Random

@@ -20,6 +20,5 @@ public:
     /// Null for an unknown type, which is logged.
     AchievementCheckFunc FindCheck(AchievementType type) const;
 
-private:
     std::map<AchievementType, AchievementCheckFunc> handleTypeRefreshMap;
 };

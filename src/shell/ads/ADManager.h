@@ -25,12 +25,14 @@ public:
     void ShowFeed(std::string_view /*reason*/) {}
     void HideFeed() {}
 
-private:
     /// Makes the proxy, or has it preload the next video.
     void CreateRewardAD();
+    /// Pays every waiting reward, oldest first.
     void FinishPlayAD();
+    /// Offers a retry. Refusing it gives the waiting rewards up.
     void FailToPlayAD(const std::string& reason);
 
+private:
     bool _isInited = false;
     std::vector<Callback<>> _actionList;
     Ref<RewardADProxy> _proxy;

@@ -9,8 +9,8 @@
 namespace {
 
 /// Seconds from a failure to the next load.
-constexpr float kRetryInterval = 40;
-constexpr float kLoadingTimeOut = 30;
+constexpr float _AD_RETRY_INTERVAL = 40;
+constexpr float _AD_LOADING_TIME_OUT = 30;
 
 RewardedVideoService& Service() {
     return RewardedVideoService::Current();
@@ -29,7 +29,7 @@ void RewardADProxy::SetPlayADDirty() {
     _needPlayAD = true;
     if (!_maskID) _maskID = CommonUI::ShowUIMask(Tr("广告加载中..."));
     // A load that has outlasted its time is given up for a new one, so that the request gets its full wait.
-    if (_state != LoadState::Loading || GetTimeInState() > kLoadingTimeOut) InitRewardAD();
+    if (_state != LoadState::Loading || GetTimeInState() > _AD_LOADING_TIME_OUT) InitRewardAD();
 }
 
 void RewardADProxy::SetAdUnit(const std::string& placement) {
@@ -50,19 +50,19 @@ void RewardADProxy::Update() {
         case LoadState::Idle:
             if (_needPlayAD) {
                 StartCallPlayAD();
-            } else if (_maskID && !Service().IsShowing() && GetTimeInState() > kLoadingTimeOut) {
+            } else if (_maskID && !Service().IsShowing() && GetTimeInState() > _AD_LOADING_TIME_OUT) {
                 // The service was asked for the video and has said nothing since.
                 FailRequest("Play AD failed");
             }
             break;
         case LoadState::Loading:
-            if (_needPlayAD && GetTimeInState() > kLoadingTimeOut) {
+            if (_needPlayAD && GetTimeInState() > _AD_LOADING_TIME_OUT) {
                 FailRequest("Load AD time out");
                 Enter(LoadState::Idle);
             }
             break;
         case LoadState::Failed:
-            if (GetTimeInState() > kRetryInterval) InitRewardAD();
+            if (GetTimeInState() > _AD_RETRY_INTERVAL) InitRewardAD();
             break;
     }
 }

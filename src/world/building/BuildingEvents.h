@@ -6,10 +6,10 @@
 #include "framework/module/ModuleEvent.h"
 #include "world/building/TimeReduceType.h"
 
+class BuildingAbstractData;
+class SlotAbstractData;
 class UIBuildingFloatMoney;
-struct BuildingAbstractData;
 struct BuildingConfigData;
-struct SlotAbstractData;
 
 // Attraction shows and earnings.
 

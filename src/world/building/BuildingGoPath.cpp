@@ -9,8 +9,9 @@ template class ComponentType<BuildingGoPath>;
 void BuildingGoPath::Bind(Fields& fields) {
     WayPoints::Bind(fields);
     const int queueEnd = fields.GetElement().Get<int>("queueEnd");
-    if (queueEnd < 0 || queueEnd >= std::ssize(wayPoints))
+    if (queueEnd < 0 || queueEnd >= std::ssize(wayPoints)) {
         fields.GetElement().Fail("queueEnd is not one of the points");
+    }
     queueEndTransform = wayPoints[static_cast<size_t>(queueEnd)];
     queueStartTransform = wayPoints.back();
 }

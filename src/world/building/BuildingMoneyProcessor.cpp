@@ -139,8 +139,9 @@ void BuildingMoneyProcessor::RecycleLabel(const MEvent_BuildingUIMoneyClose& eve
 }
 
 void BuildingMoneyProcessor::ShowCoins(int slotIndex) {
-    if (const Ref<Node> pooled = ObjectPool::Instance().Get(TIP_BUILDING_VFX_KEY))
+    if (const Ref<Node> pooled = ObjectPool::Instance().Get(TIP_BUILDING_VFX_KEY)) {
         return BurstCoins(*pooled, slotIndex);
+    }
     const auto burst = [slotIndex](const Template* asset, const std::string& path) {
         if (!asset) return Log::Error("The effect {} is missing", path);
         BurstCoins(*asset->Instantiate(), slotIndex);

@@ -102,6 +102,7 @@ void StateBuildingPlaying::EndShow() {
 
 void StateBuildingPlaying::GoNextState() {
     _data->isPlaying = false;
+    // Before the event, so that a handler that fails cannot make the show end a second time.
     GoTo<StateBuildingWaiting>();
     Dispatch(MEvent_CircusEnd{.slotData = &GetSlot()});
 }

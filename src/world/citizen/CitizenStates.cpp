@@ -47,12 +47,6 @@ float GetEntryTimeFactor(const SlotAbstractData& slot) {
     return factor;
 }
 
-/// On the ground, and evenly spread.
-Vec3 GetRandomPointInUnitCircle() {
-    const float radius = std::sqrt(Random::Value());
-    return FromEuler({0, Random::Range(0.0f, 360.0f), 0}) * Vec3(radius, 0, 0);
-}
-
 }  // namespace
 
 void StateThinkTarget::Start() {
@@ -152,8 +146,9 @@ void StatePlayInBuilding::Enter() {
 
 void StatePlayInBuilding::GamePlayEnd() {
     _self->SetActive(true);
+    const Vec2 offset = Random::InsideUnitCircle() * kCheerRadius;
     // The body has been at the attraction's centre since it went in.
-    const Vec3 target = _self->GetPosition() + GetRandomPointInUnitCircle() * kCheerRadius;
+    const Vec3 target = _self->GetPosition() + Vec3(offset.x, 0, offset.y);
     Walk({&target, 1}, {this, &StatePlayInBuilding::Cheer});
 }
 

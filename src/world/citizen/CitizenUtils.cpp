@@ -3,6 +3,7 @@
 #include "business/circus/CircusUtils.h"
 #include "business/circus/FeverData.h"
 #include "framework/clock/TimeUtil.h"
+#include "shell/config/DevConfig.h"
 #include "shell/config/GlobalConfig.h"
 #include "world/scene/SceneData.h"
 
@@ -52,7 +53,7 @@ float CitizenUtils::GetExtraMoveSpeed() {
 
 float CitizenUtils::GetPeopleCanProb() {
     const GlobalConfig& tuning = GlobalConfig::Instance();
-    return static_cast<float>(CircusUtils::GetDevAddition(GetSceneName(), "装潢升级")) +
+    return static_cast<float>(CircusUtils::GetDevAddition(GetSceneName(), DevConfig::DEV_PEOPLE_APPEAR)) +
            CircusUtils::GetPublicAppearEffect(GetSceneName()) + tuning.peopleComeProb +
            ChooseByFever(tuning.feverNormalAppear, tuning.feverDoubleAppear);
 }

@@ -25,11 +25,13 @@ namespace {
 
 constexpr float _CHECK_INTERVAL = 0.5f;
 constexpr int kMaxSatisfaction = 100;
-/// Time alone raises it no higher than this, and absence alone lowers it no further than that.
+/// Time alone raises it no higher.
 constexpr int kOnlineCeiling = 80;
+/// Absence alone lowers it no further.
 constexpr int kOfflineFloor = 60;
-/// So many copies of one attraction bore the visitors, which costs at most so much during an absence.
+/// So many copies of one attraction bore the visitors.
 constexpr int kBoringCopies = 3;
+/// The most that boredom costs during an absence.
 constexpr int kMaxOfflineBoredom = 20;
 
 /// How far above their targets the faces float, in canvas units.

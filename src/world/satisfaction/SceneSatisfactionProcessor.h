@@ -17,6 +17,7 @@ public:
 protected:
     EventRoutes listenModuleEvents() override;
     void Update() override;
+    /// Every frame, or a face would hang over a vanished visitor, or pass to the next one to get that body.
     void LateUpdate() override { _bubbles.HideFinished(); }
 
 private:

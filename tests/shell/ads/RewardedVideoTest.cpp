@@ -14,9 +14,13 @@ namespace {
 
 using Loading = FakeVideoService::Loading;
 
+struct NoisyVideoService : FakeVideoService {
+    using FakeVideoService::NotifyError;
+};
+
 class RewardedVideo : public ShellTest {
 protected:
-    // The poster service has to outlive the application.
+    // The services have to outlive the application.
     ~RewardedVideo() override { app.reset(); }
 
     void Start() {
@@ -35,6 +39,7 @@ protected:
     Object owner;
     std::string rewards;
     PosterVideoService poster;
+    NoisyVideoService noisy;
 };
 
 TEST_F(RewardedVideo, ThePosterPaysWhenWatchedAndASkippedRewardWaitsForThat) {
@@ -121,6 +126,18 @@ TEST_F(RewardedVideo, AFailedPreloadIsRetriedQuietlyAfterFortySeconds) {
     Run(1);
     EXPECT_EQ(video.loadCount, 2);
     EXPECT_FALSE(Find<Confirm>());
+}
+
+TEST_F(RewardedVideo, AReadyVideoPlaysInSpiteOfAnEarlierError) {
+    services.video = &noisy;
+    Restart();
+    MakeLayers();
+    Start();
+    noisy.NotifyError("about some other placement");
+
+    Request('a');
+
+    EXPECT_EQ(rewards, "a");
 }
 
 }  // namespace

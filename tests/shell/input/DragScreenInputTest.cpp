@@ -106,4 +106,15 @@ TEST_F(ParkCamera, WithDraggingOffAFingerNeitherPansNorHaltsAMove) {
     EXPECT_THAT(taps, IsEmpty());
 }
 
+TEST_F(ParkCamera, ANotchOfTheWheelZoomsVisiblyAndIsNoTap) {
+    feed.Move(0, kMiddle);
+    Step();
+
+    feed.TurnWheel(1);
+    Run(1);
+
+    EXPECT_THAT(Camera::Main()->orthographicSize, testing::AllOf(testing::Gt(45), testing::Lt(58)));
+    EXPECT_THAT(taps, IsEmpty());
+}
+
 }  // namespace

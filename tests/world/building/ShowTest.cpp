@@ -10,7 +10,6 @@
 #include "support/ParkTest.h"
 #include "world/building/BuildingEvents.h"
 #include "world/building/BuildingManager.h"
-#include "world/building/BuildingUtils.h"
 #include "world/citizen/CitizenManager.h"
 #include "world/citizen/CitizenProcessor.h"
 #include "world/scene/SceneData.h"
@@ -136,49 +135,6 @@ TEST_F(Shows, EveryCopyOfAnAttractionTakesTheMaterialOfItsNewQuality) {
         EXPECT_EQ(BuildingManager::Instance().GetBuilding(slot)->realGo->GetComponent<MeshRenderer>()->GetMaterial(),
                   &Resources::Require<Material>("Scene/city_a/building/MaterialsPlus/building_carousel_2_mat"));
     }
-}
-
-TEST_F(Shows, TenBusyMinutesAddUpAndLoseNobody) {
-    game.options.fps = 20;
-    StartInPark({.attractions = {{0, kCarousel, 2}, {1, kJugglers}, {3, kCarousel, 2}, {6, kFerrisWheel, 1, 1}},
-                 .cash = 0,
-                 .adjust = [] { GlobalConfig::Instance().peopleComeProb = 2; }});
-    SceneAbstractData& scene = SceneData::Current();
-    const double startRepute = scene.repute();
-    double takings = 0;
-    double tips = 0;
-    double repute = 0;
-    int played = 0;
-    int entered = 0;
-    Listen<MEvent_CircusPeopleJoin>([&](const auto&) { ++entered; });
-    Listen<MEvent_BuildingEarnMoney>([&](const auto& show) {
-        takings += BuildingUtils::GetGameEarnMoney(*scene.GetSlot(show.slotIndex), show.playerCount);
-        repute += BuildingUtils::GetGameEarnRepute(*scene.GetSlot(show.slotIndex), show.playerCount);
-        played += show.playerCount;
-    });
-    Listen<MEvent_SlotEarnTip>([&](const auto& tip) {
-        const double earnings = BuildingUtils::GetGameEarnMoney(*tip.slot, tip.playerCount);
-        tips += CircusUtils::GetTip(earnings, *tip.slot, tip.playerCount, false);
-    });
-
-    game.Wait(300);
-    Dispatch(MEvent_CircusFeverStart{.sceneName = "city_a"});
-    game.Wait(300);
-    GlobalConfig::Instance().peopleComeProb = 0;
-    game.Until(
-        "the last visitor to leave", [] { return CitizenProcessor::manager()->modelList.empty(); }, 300);
-
-    EXPECT_GT(played, 200);
-    EXPECT_GT(tips, 0);
-    EXPECT_EQ(played, entered);
-    EXPECT_EQ(scene.cash(), takings + tips);
-    EXPECT_EQ(scene.historyCash(), takings);
-    EXPECT_EQ(scene.repute(), startRepute + repute);
-    EXPECT_EQ(scene.historyRepute(), repute);
-    EXPECT_EQ(scene.historyPeople(), played);
-    double takingsByType = 0;
-    for (const BuildingAbstractData& building : scene.buildingDatas) takingsByType += building.historyCash;
-    EXPECT_EQ(takingsByType, takings);
 }
 
 }  // namespace

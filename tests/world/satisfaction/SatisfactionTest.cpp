@@ -1,6 +1,7 @@
 #include "business/circus/CircusEvents.h"
 #include "shell/config/GlobalConfig.h"
 #include "support/ParkTest.h"
+#include "world/building/BuildingEvents.h"
 #include "world/citizen/CitizenEvents.h"
 #include "world/scene/SceneData.h"
 
@@ -80,6 +81,16 @@ TEST_F(Satisfaction, AnAbsenceCostsDownTo60AndBoredomUpTo20More) {
         EnterPark(game);
         EXPECT_EQ(Get(), each.after) << each.copies << " copies, " << each.minutesAway << " minutes";
         game.Quit();
+    }
+}
+
+TEST_F(Satisfaction, OnlyATappedTipCanBeLucky) {
+    StartWithCarousels(1, 90);
+    GlobalConfig::Instance().satisTipProp = 1;
+
+    for (const bool isClick : {false, true}) {
+        Dispatch(MEvent_SlotEarnTip{.slot = SceneData::Current().GetSlot(0), .playerCount = 1, .isClick = isClick});
+        EXPECT_EQ(Get(), isClick ? 91 : 90);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "engine/anim/Animation.h"
 #include "engine/input/InputFeed.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -92,6 +93,18 @@ TEST_F(ParkScene, TheFourthTapOnTheCubeBringsAHiddenInterfaceBack) {
         EXPECT_EQ(canvas.IsActive(), taps == 4);
     }
     EXPECT_FALSE(center.uiResumeCube->IsActive());
+}
+
+TEST_F(ParkScene, TheTapEffectPlaysAgainWhenItIsReused) {
+    StartInPark();
+    for (int tap = 0; tap < 2; ++tap) {
+        game.Tap("hall");
+        game.Wait(0.1);
+        const auto& popUps = LayerManager::uiContainer().GetPopUpLayer().GetChildren();
+        ASSERT_EQ(popUps.size(), 1u);
+        EXPECT_TRUE(popUps.front()->GetComponent<Animation>()->IsPlaying()) << tap;
+        game.Wait(2);
+    }
 }
 
 }  // namespace

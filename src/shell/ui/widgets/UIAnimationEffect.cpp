@@ -15,8 +15,8 @@ void UIAnimationEffect::Play(const std::string& clip, bool& isPlaying, Callback<
     animObj->Play(clip);
     isPlaying = true;
     const auto finish = [&isPlaying, onEnd = std::move(onEnd)] {
-        isPlaying = false;
         onEnd();
+        isPlaying = false;
     };
     TimeCounter::Once(animObj->GetLength(clip) * 1000, {this, finish});
 }

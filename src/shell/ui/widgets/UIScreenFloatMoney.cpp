@@ -11,10 +11,10 @@ template class ComponentType<UIScreenFloatMoney>;
 
 namespace {
 
-constexpr auto kDiamondIcon = "UI/RawRes/atlas_common/building_float_diamond";
-constexpr auto kMoneyIcon = "UI/RawRes/atlas_common/building_float_cash";
-constexpr auto kReputeIcon = "UI/RawRes/atlas_common/building_float_repute";
-constexpr auto kCashIcon = "UI/RawRes/atlas_cash/icon_cash_icon";
+constexpr auto _DIAMOND_FLOAT_PATH = "UI/RawRes/atlas_common/building_float_diamond";
+constexpr auto _MONEY_FLOAT_PATH = "UI/RawRes/atlas_common/building_float_cash";
+constexpr auto _REPUTE_FLOAT_PATH = "UI/RawRes/atlas_common/building_float_repute";
+constexpr auto _CASH_FLOAT_PATH = "UI/RawRes/atlas_cash/icon_cash_icon";
 
 /// The cash icon is larger than the others, so the amount moves aside.
 constexpr float kTextXBesideCash = 75;
@@ -29,16 +29,16 @@ void UIScreenFloatMoney::SetData(BuildingCurrency currency, double value) {
     textMoney->SetText((value > 0 ? "+" : "") + DisplayUtils::ToSIPrefix(value));
     switch (currency) {
         case BuildingCurrency::Diamond:
-            imageCurrency->SetSprite(kDiamondIcon);
+            imageCurrency->SetSprite(_DIAMOND_FLOAT_PATH);
             break;
         case BuildingCurrency::Money:
-            imageCurrency->SetSprite(kMoneyIcon);
+            imageCurrency->SetSprite(_MONEY_FLOAT_PATH);
             break;
         case BuildingCurrency::Repute:
-            imageCurrency->SetSprite(kReputeIcon);
+            imageCurrency->SetSprite(_REPUTE_FLOAT_PATH);
             break;
         case BuildingCurrency::Cash:
-            imageCurrency->SetSprite(kCashIcon);
+            imageCurrency->SetSprite(_CASH_FLOAT_PATH);
             imageCurrency->SetNativeSize();
             textMoney->GetNode().SetLocalPosition({kTextXBesideCash, textMoney->GetNode().GetLocalPosition().y, 0});
             break;

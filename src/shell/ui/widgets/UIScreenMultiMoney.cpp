@@ -12,6 +12,10 @@ template class ComponentType<UIScreenMultiMoney>;
 
 namespace {
 
+constexpr auto _DIAMOND_FLOAT_PATH = "UI/RawRes/atlas_common/common_icon_gold_big";
+constexpr auto _MONEY_FLOAT_PATH = "UI/RawRes/atlas_common/common_icon_money_big";
+constexpr auto _CASH_FLOAT_PATH = "UI/RawRes/atlas_cash/icon_cash_icon";
+
 // Pixels.
 constexpr float kStartRadius = 40;
 constexpr float kScatterRadius = 150;
@@ -28,20 +32,18 @@ constexpr float kAmountRiseTime = 2;
 const Sprite* FindIcon(BuildingCurrency currency) {
     switch (currency) {
         case BuildingCurrency::Diamond:
-            return &Resources::Require<Sprite>("UI/RawRes/atlas_common/common_icon_gold_big");
+            return &Resources::Require<Sprite>(_DIAMOND_FLOAT_PATH);
         case BuildingCurrency::Money:
-            return &Resources::Require<Sprite>("UI/RawRes/atlas_common/common_icon_money_big");
+            return &Resources::Require<Sprite>(_MONEY_FLOAT_PATH);
         case BuildingCurrency::Cash:
-            return &Resources::Require<Sprite>("UI/RawRes/atlas_cash/icon_cash_icon");
+            return &Resources::Require<Sprite>(_CASH_FLOAT_PATH);
         default:
             return nullptr;
     }
 }
 
 Vec3 RandomPointAround(Vec3 center, float radius) {
-    const float angle = Random::Range(0.0f, glm::two_pi<float>());
-    const float distance = radius * std::sqrt(Random::Value());
-    return {center.x + distance * std::cos(angle), center.y + distance * std::sin(angle), 0};
+    return {Vec2(center) + Random::InsideUnitCircle() * radius, 0};
 }
 
 }  // namespace
