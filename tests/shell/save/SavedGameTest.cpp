@@ -1,3 +1,4 @@
+#include "dev/ParkSetup.h"
 #include "engine/assets/Resources.h"
 #include "framework/file/FileManager.h"
 #include "framework/file/ZellEncryptCenter.h"
@@ -38,6 +39,31 @@ TEST_F(SavedGame, ComesBackAfterQuitting) {
     EXPECT_EQ(PlayerData::Instance().gold, 56);
     EXPECT_EQ(log.Count("Scene save created!"), 1);
     EXPECT_EQ(log.Count("Scene save read!"), 1);
+}
+
+TEST_F(SavedGame, OneWhoseIndexesPointNowhereStillOpens) {
+    for (const int wild : {-7, 1000000}) {
+        SCOPED_TRACE(wild);
+        Enter();
+        SceneAbstractData& park = SceneData::Current();
+        park.level = park.matchIndex = park.matchReward = park.satisfaction = wild;
+        park.GetSlot(0)->buildingId = wild;
+        park.GetSlot(1)->buildingId = park.GetSlot(2)->buildingId = 100001;
+        park.GetSlot(1)->isLock = park.GetSlot(2)->isLock = false;
+        park.GetSlot(2)->index = wild;
+        for (BuildingAbstractData& building : park.buildingDatas) building.level = building.star = wild;
+        for (auto& [branch, level] : park.devLevels) level = wild;
+        park.publicMap[wild] = INT32_MAX;
+        PlayerData::Instance().guide = PlayerData::Instance().cashLv = wild;
+        game.Quit();
+
+        game.Start();
+        EnterPark(game);
+        game.Wait(20);
+        EXPECT_TRUE(game.IsVisible("UIHUD"));
+        EXPECT_EQ(SceneData::Current().GetSlot(0)->buildingId, wild) << "it is not taken for a damaged save";
+        game.Quit();
+    }
 }
 
 TEST_F(SavedGame, ADamagedOneIsKeptAsideAndANewGameStarts) {
