@@ -51,6 +51,29 @@ TEST_F(ParkLevels, RiseOneAtATimeAndAreKept) {
     EXPECT_FALSE(IsOpen(UnlockConfig::FUNC_STAR_UP));
 }
 
+TEST_F(ParkLevels, EachAnnouncementJumpsToTheWindowThatItUnlocks) {
+    game.Restart();
+    EnterPark(game, {.attractions = {{.slot = 0, .id = kCarousel}}});
+    const auto expectJumpTo = [this](const std::string& view) {
+        Press("UIParkUnlockCell[0].btnJump");
+        EXPECT_TRUE(game.IsVisible(view)) << view;
+        EXPECT_FALSE(game.IsVisible("UIParkLevelUp")) << view;
+    };
+
+    SceneData::Current().SetHistoryRepute(100);
+    SceneData::Current().SetHistoryPeople(10);
+    expectJumpTo("UITabCircusPublic");
+    Press("UICircusDev.btnClose");
+
+    SceneData::Current().SetHistoryRepute(200);
+    expectJumpTo("UITabCircusDev");
+    Press("UICircusDev.btnClose");
+
+    SceneData::Current().SetHistoryClickHall(4);
+    game.Tap("hall");
+    expectJumpTo("UIBuildingStarUp");
+}
+
 TEST_F(ParkLevels, ASkippedLevelsFunctionsUnlockAtOnce) {
     SceneData::Current().SetHistoryClickHall(5);
     EXPECT_EQ(ReadAnnouncement(), "Park level 3");
