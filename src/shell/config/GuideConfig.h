@@ -28,6 +28,8 @@ public:
 
     /// By `index`.
     const Records& GetCfgs(int group) const { return ValueOrEmpty(_guideMap, group); }
+    /// The first row of its `nextGroup`, or else the next of its own group. `row` is one from `GetCfgs`.
+    const GuideConfigData* GetNext(const GuideConfigData& row) const;
 
     /// By `index`.
     Records guideList;

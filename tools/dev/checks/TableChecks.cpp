@@ -4,6 +4,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "progression/achievement/AchievementFactory.h"
+#include "progression/guide/GuideFactory.h"
 #include "shell/GlobalData.h"
 #include "shell/config/AchievementConfig.h"
 #include "shell/config/BuildingConfig.h"
@@ -184,6 +185,7 @@ void CheckProgression(Findings& findings) {
         ExpectCondition(row, goal.map, goal.GetArguments());
     });
     InspectRows<GuideConfig>(findings, [](const GuideConfigData& step, const TableRow& row) {
+        row.Expect(GuideFactory::IsKnown(step.behaviour), "there is no step \"{}\"", step.behaviour);
         ExpectSpeaker(row, step.headsite, step.guideImage);
         row.Expect(step.nextGroup == 0 || !GuideConfig::Instance().GetCfgs(step.nextGroup).empty(),
                    "there is no group {}", step.nextGroup);

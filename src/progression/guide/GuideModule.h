@@ -1,0 +1,10 @@
+#pragma once
+
+#include "framework/module/Module.h"
+#include "progression/guide/GuideProcessor.h"
+
+/// The tutorial.
+class GuideModule : public Module {
+protected:
+    void listProcessors() override { RegistProcessor<GuideProcessor>(); }
+};

@@ -1,0 +1,180 @@
+#include <set>
+
+#include "business/circus/CircusEvents.h"
+#include "business/circus/FeverData.h"
+#include "dev/TutorialFollower.h"
+#include "progression/achievement/AchievementData.h"
+#include "progression/guide/GuideBlockFilter.h"
+#include "shell/config/GuideConfig.h"
+#include "shell/input/DragScreenInput.h"
+#include "shell/ui/CommonUI.h"
+#include "support/ParkTest.h"
+#include "world/building/BuildingEvents.h"
+#include "world/scene/SceneData.h"
+
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+/// The game's own tutorial, on the fixture tables.
+class Tutorial : public ParkTest {
+protected:
+    using Hook = std::function<void(const std::string& behaviour)>;
+
+    Tutorial() { game.options.fps = 15; }
+
+    /// Follows the tutorial to its end. Each hook runs once for a row: when it is reached, and when it first shows.
+    void PlayToEnd(const Hook& onReached = {}, const Hook& onShown = {}) {
+        constexpr int kMaxTurns = 500;
+        std::set<int> reachedRows;
+        std::set<int> shownRows;
+        for (int turn = 0; !tutorial.IsFinished(); ++turn) {
+            const GuideConfigData step = *tutorial.GetStep();
+            ASSERT_LT(turn, kMaxTurns) << "stuck at " << step.behaviour;
+            if (reachedRows.insert(step.index).second) {
+                if (onReached) onReached(step.behaviour);
+            } else if (tutorial.IsShowing() && shownRows.insert(step.index).second) {
+                shown.insert(step.behaviour);
+                if (onShown) onShown(step.behaviour);
+            } else if (!tutorial.TapOnce() && !AnswerWindow()) {
+                LetTimePass(step.behaviour);
+            }
+        }
+        ExpectFreeToPlay();
+    }
+
+    /// False when no window is open.
+    bool AnswerWindow() {
+        for (const char* button : {"Confirm.btnEnter", "UIParkLevelUp.btnClose", "UIBuildingUnlock.btnClose",
+                                   "UIBuildingBook.btnClose", "UIBuildingSelect.btnClose", "UIBuildingLevelUp.btnClose",
+                                   "UIPayDay.btnClose", "UICircusIdle.btnClose"}) {
+            if (!game.IsVisible(button)) continue;
+            Press(button);
+            return true;
+        }
+        return false;
+    }
+
+    /// Brings at once what the step would have to wait minutes for.
+    void LetTimePass(const std::string& behaviour) {
+        SceneAbstractData& park = SceneData::Current();
+        park.AddCash(50);
+        if (behaviour == "Click_Fever") FillFeverGauge();
+        if (behaviour == "Waiting_For_Unlock_Match") park.SetHistoryRepute(1000);
+        game.Wait(1);
+    }
+
+    static void FillFeverGauge() { FeverData::Instance().AddFeverValue("city_a", 1000); }
+
+    void ExpectFreeToPlay() {
+        game.Wait(0.3);
+        while (AnswerWindow()) continue;
+        EXPECT_FALSE(tutorial.IsShowing());
+        EXPECT_TRUE(DragScreenInput::Instance().dragEnable);
+        EXPECT_FALSE(GuideBlockFilter::Instance().CheckGuideBlockSlotClick(5));
+        Press("UIHUD.btnSettings");
+        EXPECT_TRUE(game.IsVisible("UISetting"));
+    }
+
+    TutorialFollower tutorial{game};
+    /// The behaviours of the steps that were on the screen.
+    std::set<std::string> shown;
+};
+
+TEST_F(Tutorial, LeadsANewPlayerThroughEveryKindOfStepAndThenStaysAway) {
+    StartInPark({.tutorial = true});
+    PlayToEnd();
+
+    EXPECT_EQ(shown.size(), 15u);
+    SceneAbstractData& park = SceneData::Current();
+    EXPECT_EQ(park.GetSlot(0)->buildingId, kCarousel);
+    EXPECT_EQ(park.GetBuildingData(kCarousel)->level, 3);
+    EXPECT_FALSE(park.GetSlot(1)->isLock);
+    EXPECT_TRUE(park.GetBuildingData(kJugglers)->isUnlock);
+
+    RestartInPark();
+    game.Wait(3);
+    ExpectFreeToPlay();
+}
+
+TEST_F(Tutorial, GoesOnAfterARestartAtEveryStep) {
+    game.options.screenSize = {540, 1260};
+    StartInPark({.tutorial = true});
+    // Long enough for the idle income's window to come first.
+    PlayToEnd({}, [this](const std::string&) {
+        RestartInPark(600);
+        game.Wait(0.3);
+        while (!tutorial.GetStep()) ASSERT_TRUE(AnswerWindow());
+    });
+    EXPECT_EQ(shown.size(), 15u);
+}
+
+TEST_F(Tutorial, StandsBackForAnAlertAtEveryStep) {
+    game.options.screenSize = {768, 1024};
+    StartInPark({.tutorial = true});
+    PlayToEnd({}, [this](const std::string& behaviour) {
+        CommonUI::ShowAlert("", behaviour);
+        game.Until("AlertBox");
+        EXPECT_FALSE(tutorial.IsShowing()) << behaviour;
+        TakeAlert();
+        EXPECT_FALSE(game.IsVisible("AlertBox")) << behaviour;
+    });
+    EXPECT_EQ(shown.size(), 15u);
+}
+
+TEST_F(Tutorial, LetsThePlayerCancelTheSlotAndStartTheFeverEarly) {
+    StartInPark({.tutorial = true});
+    const auto startFever = [](const std::string& behaviour) {
+        if (behaviour != "Click_Fever") return;
+        Dispatch(MEvent_CircusFeverStart{.sceneName = "city_a"});
+    };
+    const auto cancel = [this](const std::string& behaviour) {
+        if (behaviour != "Click_Second_Slot") return;
+        tutorial.TapOnce();
+        Press("Confirm.btnCancel");
+        EXPECT_FALSE(tutorial.IsShowing());
+        // Another slot will do, later and unprompted.
+        game.Tap("slot:2");
+        Press("Confirm.btnEnter");
+    };
+    PlayToEnd(startFever, cancel);
+    EXPECT_TRUE(SceneData::Current().GetSlot(1)->isLock);
+}
+
+TEST_F(Tutorial, SkipsWhatAPlayerWhoRanAheadHasDone) {
+    const auto claimAndPay = [] {
+        AchievementData::Instance().achievementMap[1] = 1;
+        AchievementData::Instance().achievementMap[2] = 1;
+        SceneData::Current().matchStatus = 1;
+    };
+    StartInPark({.attractions = {{0, kJugglers}, {1, kCarousel}}, .level = 2, .tutorial = true, .adjust = claimAndPay});
+    PlayToEnd();
+    EXPECT_THAT(shown, testing::UnorderedElementsAre("Open_Dialog", "Click_Hall", "Click_First_Building",
+                                                     "Click_LevelUp_Option", "Click_LevelUp", "Click_Fever"));
+}
+
+TEST_F(Tutorial, DoesNotPointAtAnEmptyFirstSlot) {
+    StartInPark({.attractions = {{1, kCarousel, 2}}, .level = 2, .tutorial = true});
+    PlayToEnd([this](const std::string& behaviour) {
+        if (behaviour != "Click_LevelUp") return;
+        // The step waits unseen for any level-up window.
+        EXPECT_FALSE(tutorial.IsShowing());
+        Dispatch(MEvent_BuildingUILevelUpOpen{.slotIndex = 1});
+    });
+    EXPECT_THAT(shown, Not(Contains("Click_First_Building")));
+}
+
+TEST_F(Tutorial, NeverInsistsOnWhatThePlayerCannotPay) {
+    StartInPark({.tutorial = true});
+    int bookVisits = 0;
+    PlayToEnd({}, [&](const std::string& behaviour) {
+        // Enough for two levels of the three, and later nothing for the jugglers.
+        if (behaviour == "Click_LevelUp") SceneData::Current().SetCash(30);
+        if (behaviour == "Click_Book_Entry" && ++bookVisits == 2) SceneData::Current().SetCash(0);
+    });
+    EXPECT_EQ(SceneData::Current().GetBuildingData(kCarousel)->level, 2);
+    EXPECT_FALSE(SceneData::Current().GetBuildingData(kJugglers)->isUnlock);
+}
+
+}  // namespace
