@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int kNotRunning = SceneAbstractData::kNotRunning;
-
 /// The row of the branch's level, or of one that many levels above it. Null when there is none.
 const DevConfigData* FindRow(const SceneAbstractData& scene, const std::string& devType, int levelsAbove = 0) {
     const int* level = FindValue(scene.devLevels, devType);
@@ -28,7 +26,7 @@ const DevConfigData* FindRow(const SceneAbstractData& scene, const std::string& 
 }
 
 bool IsDeveloping(const SceneAbstractData& scene, const std::string& devType) {
-    return ValueOr(scene.devUpTime, devType, kNotRunning) != kNotRunning;
+    return ValueOr(scene.devUpTime, devType, SceneAbstractData::kNotRunning) != SceneAbstractData::kNotRunning;
 }
 
 void AddTask(SceneAbstractData& scene, const std::string& devType) {
@@ -49,7 +47,7 @@ std::shared_ptr<CircusDevTask> FindTask(const SceneAbstractData& scene, const st
 void RestoreTasks() {
     for (SceneAbstractData* scene : SceneData::Instance().GetScenes()) {
         for (const auto& [devType, end] : scene->devUpTime) {
-            if (end != kNotRunning) AddTask(*scene, devType);
+            if (end != SceneAbstractData::kNotRunning) AddTask(*scene, devType);
         }
     }
 }
@@ -130,7 +128,7 @@ void CircusDevProcessor::OfferFirstVideo(SceneAbstractData& scene, const std::st
 
 void CircusDevProcessor::FinishDevelopment(const MEvent_CircusDevUp& event) {
     SceneAbstractData& scene = *event.sceneData;
-    scene.devUpTime[event.devType] = kNotRunning;
+    scene.devUpTime[event.devType] = SceneAbstractData::kNotRunning;
     if (FindRow(scene, event.devType, 1)) ++scene.devLevels[event.devType];
     RefreshDevTab();
     CommonEventList::SaveSoon();

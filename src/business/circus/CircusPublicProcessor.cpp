@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int kNotRunning = SceneAbstractData::kNotRunning;
-
 double GetPrice(const DevPublicConfigData& row, const SceneAbstractData& scene) {
     return row.cost * CircusUtils::GetMinIncome(&scene);
 }
@@ -44,18 +42,19 @@ void AddTask(SceneAbstractData& scene, int index, int64_t end) {
     RealTimeTaskManager::Instance().Add(std::move(task));
 }
 
-void RestoreTasks() {
+void RestoreCampaigns() {
     for (SceneAbstractData* scene : SceneData::Instance().GetScenes()) {
         for (const auto& [index, end] : scene->publicMap) {
-            if (end != kNotRunning) AddTask(*scene, index, end);
+            if (end != SceneAbstractData::kNotRunning) AddTask(*scene, index, end);
         }
     }
 }
 
 void StopCampaigns(SceneAbstractData& scene) {
     for (const DevPublicConfigData& row : DevPublicConfig::Instance().publicList)
-        scene.publicMap[row.index] = kNotRunning;
-    for (const auto& task : RealTimeTaskManager::Instance().GetTask<CircusPublicTask>()) task->endTime = kNotRunning;
+        scene.publicMap[row.index] = SceneAbstractData::kNotRunning;
+    for (const auto& task : RealTimeTaskManager::Instance().GetTask<CircusPublicTask>())
+        task->endTime = SceneAbstractData::kNotRunning;
 }
 
 void EndCampaign(const MEvent_CircusPublicEnd& event) {
@@ -64,7 +63,7 @@ void EndCampaign(const MEvent_CircusPublicEnd& event) {
         return task->sceneData == event.sceneData && task->publicIndex == event.index;
     };
     if (std::ranges::any_of(RealTimeTaskManager::Instance().GetTask<CircusPublicTask>(), isNewerRun)) return;
-    event.sceneData->publicMap[event.index] = kNotRunning;
+    event.sceneData->publicMap[event.index] = SceneAbstractData::kNotRunning;
     CommonEventList::SaveSoon();
     RefreshTabs();
 }
@@ -77,7 +76,7 @@ EventRoutes CircusPublicProcessor::listenModuleEvents() {
         On<MEvent_CircusPublicUIClose>(&CircusPublicProcessor::CloseWindow),
         On(&CircusPublicProcessor::OfferCampaign),
         On<MEvent_CircusPublicEnd>(EndCampaign),
-        On<MEvent_SaveInitCompleted>(RestoreTasks),
+        On<MEvent_SaveInitCompleted>(RestoreCampaigns),
     };
 }
 

@@ -21,7 +21,6 @@ template class ComponentType<UITabCircusPublic>;
 
 namespace {
 
-constexpr int kNotRunning = SceneAbstractData::kNotRunning;
 constexpr int kOffPage = -1;
 constexpr std::string_view kEnhancedText = "<color=#E5C400>{}</color>";
 
@@ -112,7 +111,7 @@ void UITabCircusPublic::Publish() {
 
 std::optional<int> UITabCircusPublic::FindRunningCampaign() const {
     for (const auto& [index, end] : _sceneData->publicMap) {
-        if (end != kNotRunning) return index;
+        if (end != SceneAbstractData::kNotRunning) return index;
     }
     return std::nullopt;
 }
@@ -125,7 +124,8 @@ void UITabCircusPublic::RefreshSelection() {
     const DevPublicConfigData* row = GetSelected();
     if (!row) return;
     const int times = ValueOr(_sceneData->publicTimesMap, row->index, 0);
-    _isRunning = ValueOr(_sceneData->publicMap, row->index, kNotRunning) != kNotRunning;
+    _isRunning =
+        ValueOr(_sceneData->publicMap, row->index, SceneAbstractData::kNotRunning) != SceneAbstractData::kNotRunning;
 
     imageCampaign->SetSprite(fmt::format(_PUBLIC_ICON_PATH, row->index));
     textIntro->SetText(Tr(row->desc));
