@@ -11,11 +11,6 @@ template class ComponentType<UIScreenFloatMoney>;
 
 namespace {
 
-constexpr auto _DIAMOND_FLOAT_PATH = "UI/RawRes/atlas_common/building_float_diamond";
-constexpr auto _MONEY_FLOAT_PATH = "UI/RawRes/atlas_common/building_float_cash";
-constexpr auto _REPUTE_FLOAT_PATH = "UI/RawRes/atlas_common/building_float_repute";
-constexpr auto _CASH_FLOAT_PATH = "UI/RawRes/atlas_cash/icon_cash_icon";
-
 /// The cash icon is larger than the others, so the amount moves aside.
 constexpr float kTextXBesideCash = 75;
 /// Pixels above the point.
@@ -26,6 +21,11 @@ constexpr float kRiseTime = 1;
 }  // namespace
 
 void UIScreenFloatMoney::SetData(BuildingCurrency currency, double value) {
+constexpr auto _DIAMOND_FLOAT_PATH = "UI/RawRes/atlas_common/building_float_diamond";
+constexpr auto _MONEY_FLOAT_PATH = "UI/RawRes/atlas_common/building_float_cash";
+constexpr auto _REPUTE_FLOAT_PATH = "UI/RawRes/atlas_common/building_float_repute";
+constexpr auto _CASH_FLOAT_PATH = "UI/RawRes/atlas_cash/icon_cash_icon";
+
     textMoney->SetText((value > 0 ? "+" : "") + DisplayUtils::ToSIPrefix(value));
     switch (currency) {
         case BuildingCurrency::Diamond:

@@ -12,10 +12,6 @@ template class ComponentType<UIScreenMultiMoney>;
 
 namespace {
 
-constexpr auto _DIAMOND_FLOAT_PATH = "UI/RawRes/atlas_common/common_icon_gold_big";
-constexpr auto _MONEY_FLOAT_PATH = "UI/RawRes/atlas_common/common_icon_money_big";
-constexpr auto _CASH_FLOAT_PATH = "UI/RawRes/atlas_cash/icon_cash_icon";
-
 // Pixels.
 constexpr float kStartRadius = 40;
 constexpr float kScatterRadius = 150;
@@ -30,6 +26,10 @@ constexpr float kHomingTimePerIcon = 0.05f;
 constexpr float kAmountRiseTime = 2;
 
 const Sprite* FindIcon(BuildingCurrency currency) {
+constexpr auto _DIAMOND_FLOAT_PATH = "UI/RawRes/atlas_common/common_icon_gold_big";
+constexpr auto _MONEY_FLOAT_PATH = "UI/RawRes/atlas_common/common_icon_money_big";
+constexpr auto _CASH_FLOAT_PATH = "UI/RawRes/atlas_cash/icon_cash_icon";
+
     switch (currency) {
         case BuildingCurrency::Diamond:
             return &Resources::Require<Sprite>(_DIAMOND_FLOAT_PATH);
