@@ -14,7 +14,6 @@ constexpr const char* kService = DevConfig::DEV_TIP;
 constexpr const char* kDevelop = "UITabCircusDevCell[0].btnUpgrade";
 constexpr const char* kVideo = "UITabCircusDevCell[0].btnAd";
 constexpr const char* kFinish = "UITabCircusDevCell[0].btnGold";
-constexpr double kYear = 365 * 24 * 3600;
 
 class Development : public ParkTest {
 protected:
@@ -110,7 +109,7 @@ TEST_F(Development, EndsWhileTheGameIsClosedAndStillCountsForTheParkLevel) {
     Develop();
     RestartInPark(1000);
     EXPECT_EQ(Park().devLevels[kService], 0);
-    RestartInPark(20 * kYear);
+    RestartInPark(20.0 * 365 * 24 * 3600);
     EXPECT_EQ(Park().devLevels[kService], 1);
 
     Press("UIHUD.btnDev");

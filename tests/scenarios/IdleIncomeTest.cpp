@@ -2,6 +2,9 @@
 #include "business/circus/UICircusIdle.h"
 #include "shell/ads/ADManager.h"
 #include "shell/player/PlayerData.h"
+#include "progression/guide/UIGuideTalk.h"
+#include "shell/ui/InstantiateView.h"
+#include "shell/ui/LayerManager.h"
 #include "support/ParkTest.h"
 #include "world/scene/SceneData.h"
 
@@ -67,6 +70,12 @@ TEST_F(IdleIncome, IsOfferedAfterMoreThanThreeMinutesInTheBackground) {
     EXPECT_FALSE(IsOffered());
     game.Pause(181);
     EXPECT_TRUE(IsOffered());
+}
+
+TEST_F(IdleIncome, DoesNotInterruptTheTutorial) {
+    LayerManager::uiContainer().AddPopUp(InstantiateView<UIGuideTalk>("UI/guide/GuideTalk", nullptr)->GetNode());
+    game.Pause(kHour);
+    EXPECT_FALSE(IsOffered());
 }
 
 TEST_F(IdleIncome, NeedsAParkToComeBackTo) {

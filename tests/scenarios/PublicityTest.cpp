@@ -11,7 +11,6 @@ using testing::HasSubstr;
 
 constexpr int kFlyers = 100001;
 constexpr int kPosters = 100002;
-constexpr int kNotRunning = SceneAbstractData::kNotRunning;
 constexpr const char* kPublish = "UITabCircusPublic.btnPublic";
 constexpr const char* kOnce = "ADConfirm.btnCancel";
 constexpr const char* kTwiceAsLong = "ADConfirm.btnEnter";
@@ -48,7 +47,7 @@ TEST_F(Publicity, ACampaignIsRunDoubledAndReplaced) {
     Select(1);
     Publish({kReplace, kTwiceAsLong});
     game.Wait(0.6);
-    EXPECT_EQ(Park().publicMap[kFlyers], kNotRunning);
+    EXPECT_EQ(Park().publicMap[kFlyers], SceneAbstractData::kNotRunning);
     EXPECT_NEAR(SecondsLeft(kPosters), 240, 2);
     EXPECT_THAT(game.GetText("UITabCircusPublic.textRemainTime"), testing::ContainsRegex("00:0(3:5|4:00)"));
     EXPECT_EQ(game.GetText("UITabCircusPublic.textTimes"), "Times run: 1");
@@ -94,7 +93,7 @@ TEST_F(Publicity, ACampaignOutlastsARestartAndEndsWhileTheGameIsClosed) {
     Press("UIHUD.btnPublic");
     EXPECT_TRUE(game.IsVisible("UITabCircusPublic.textRemainTime"));
     RestartInPark(120);
-    EXPECT_EQ(Park().publicMap[kPosters], kNotRunning);
+    EXPECT_EQ(Park().publicMap[kPosters], SceneAbstractData::kNotRunning);
 }
 
 TEST_F(Publicity, TheTabKeepsUpInsideTheCircusWindow) {

@@ -1,11 +1,12 @@
 #include "business/circus/CircusIdleProcessor.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "business/circus/CircusUtils.h"
 #include "business/pay/PaymentUI.h"
 #include "framework/clock/TimeUtil.h"
+#include "progression/guide/UIGuideMask.h"
+#include "progression/guide/UIGuideTalk.h"
 #include "shell/ads/ADManager.h"
 #include "shell/audio/SfxUtils.h"
 #include "shell/boot/CommonEventList.h"
@@ -45,9 +46,8 @@ IdleData CalcIdleData(SceneAbstractData& scene) {
 }
 
 bool IsTutorialShowing() {
-    return std::ranges::any_of(LayerManager::uiContainer().GetPopUpLayer().GetChildren(), [](const auto& view) {
-        return view->GetName() == "GuideUIMask" || view->GetName() == "GuideTalk";
-    });
+    const Node& popUps = LayerManager::uiContainer().GetPopUpLayer();
+    return popUps.GetComponentInDirectChildren<UIGuideMask>() || popUps.GetComponentInDirectChildren<UIGuideTalk>();
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ constexpr std::string_view kEnhancedText = "<color=#E5C400>{}</color>";
 void UITabCircusPublic::Bind(Fields& fields) {
     BIND_FIELDS(fields, toggleList, toggleImages, toggleText, toggleGroup, btnPublic, btnLast, btnNext, imageCampaign,
                 textIntro, textEffect, textDuration, textTimes, textRemainTime, imageRemainTimeBg, imageEffect,
-                imagePublic, textGreyPublic);
-    BIND_FIELDS(fields, _effectGround, _effectColor, _runningEffectGround, _runningEffectColor, _brightEffectOutline);
+                objEffectPlate, imagePublic, textGreyPublic);
+    BIND_FIELDS(fields, _effectGround, _effectColor, _runningEffectGround, _runningEffectColor);
     if (toggleList.empty() || toggleImages.size() != toggleList.size() || toggleText.size() != toggleList.size()) {
         fields.GetElement().Fail("needs toggles, each with a picture and a name");
     }
@@ -146,7 +146,7 @@ void UITabCircusPublic::RefreshEffect(const DevPublicConfigData& row, bool isEnh
     textEffect->SetText(describe("行人出现概率提升{0}%", row.peopleEffect, row.peopleEffectPlus) + "," +
                         describe("成为游客概率提升{0}%", row.guestEffect, row.guestEffectPlus));
     textEffect->color = _isRunning ? _runningEffectColor : _effectColor;
-    textEffect->outline = _isRunning || isEnhanced ? _brightEffectOutline : 0;
+    objEffectPlate->SetActive(_isRunning || isEnhanced);
     imageEffect->color = _isRunning ? _runningEffectGround : _effectGround;
 }
 

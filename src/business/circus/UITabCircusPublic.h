@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 
 class Button;
 class Graphic;
@@ -40,6 +40,8 @@ public:
     Ref<Text> textRemainTime;
     Ref<Graphic> imageRemainTimeBg;
     Ref<Graphic> imageEffect;
+    /// A dark plate for the effect while it is written in orange or gold.
+    Ref<Node> objEffectPlate;
     /// The face and the label of `btnPublic`, which turn grey while it stays clickable.
     Ref<Graphic> imagePublic;
     Ref<Text> textGreyPublic;
@@ -75,8 +77,6 @@ private:
     Color _effectColor;
     Color _runningEffectGround;
     Color _runningEffectColor;
-    /// Keeps the orange and the gold of the effect legible on their light grounds.
-    float _brightEffectOutline = 0;
 
     /// By campaign: its position in the row, or -1 when it is not on the page.
     std::map<int, int> _blindToggleIndex;
