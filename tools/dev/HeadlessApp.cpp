@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "dev/Pictures.h"
+#include "dev/bench/Measuring.h"
 #include "engine/platform/AssetFolder.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/StoreService.h"
@@ -52,7 +53,9 @@ const std::filesystem::path& HeadlessApp::GetDataFolder() const {
 void HeadlessApp::Step() {
     Application& app = GetApp();
     clock.Advance(1.0 / options.fps);
+    const Stopwatch watch;
     app.RunFrame();
+    if (afterFrame) afterFrame(watch.GetMilliseconds());
     if (app.IsQuitRequested()) Quit();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -67,6 +68,8 @@ public:
     FakeDevice device;
     FakeAudioOutput audio;
     FakeVideoService video;
+    /// Called after each frame, with the milliseconds that its logic really took.
+    std::function<void(double)> afterFrame;
 
 private:
     std::optional<TemporaryFolder> _temporaryData;

@@ -21,10 +21,10 @@ constexpr float kRiseTime = 1;
 }  // namespace
 
 void UIScreenFloatMoney::SetData(BuildingCurrency currency, double value) {
-constexpr auto _DIAMOND_FLOAT_PATH = "UI/RawRes/atlas_common/building_float_diamond";
-constexpr auto _MONEY_FLOAT_PATH = "UI/RawRes/atlas_common/building_float_cash";
-constexpr auto _REPUTE_FLOAT_PATH = "UI/RawRes/atlas_common/building_float_repute";
-constexpr auto _CASH_FLOAT_PATH = "UI/RawRes/atlas_cash/icon_cash_icon";
+    constexpr auto _DIAMOND_FLOAT_PATH = "UI/RawRes/atlas_common/building_float_diamond";
+    constexpr auto _MONEY_FLOAT_PATH = "UI/RawRes/atlas_common/building_float_cash";
+    constexpr auto _REPUTE_FLOAT_PATH = "UI/RawRes/atlas_common/building_float_repute";
+    constexpr auto _CASH_FLOAT_PATH = "UI/RawRes/atlas_cash/icon_cash_icon";
 
     textMoney->SetText((value > 0 ? "+" : "") + DisplayUtils::ToSIPrefix(value));
     switch (currency) {

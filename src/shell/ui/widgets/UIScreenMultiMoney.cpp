@@ -26,9 +26,9 @@ constexpr float kHomingTimePerIcon = 0.05f;
 constexpr float kAmountRiseTime = 2;
 
 const Sprite* FindIcon(BuildingCurrency currency) {
-constexpr auto _DIAMOND_FLOAT_PATH = "UI/RawRes/atlas_common/common_icon_gold_big";
-constexpr auto _MONEY_FLOAT_PATH = "UI/RawRes/atlas_common/common_icon_money_big";
-constexpr auto _CASH_FLOAT_PATH = "UI/RawRes/atlas_cash/icon_cash_icon";
+    constexpr auto _DIAMOND_FLOAT_PATH = "UI/RawRes/atlas_common/common_icon_gold_big";
+    constexpr auto _MONEY_FLOAT_PATH = "UI/RawRes/atlas_common/common_icon_money_big";
+    constexpr auto _CASH_FLOAT_PATH = "UI/RawRes/atlas_cash/icon_cash_icon";
 
     switch (currency) {
         case BuildingCurrency::Diamond:

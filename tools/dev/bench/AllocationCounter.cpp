@@ -1,0 +1,33 @@
+#include <cstdlib>
+#include <new>
+
+#include "dev/bench/Measuring.h"
+
+namespace {
+
+thread_local size_t allocationCount = 0;
+
+}  // namespace
+
+size_t CountAllocations() {
+    return allocationCount;
+}
+
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+
+// Not inlined, or the compiler sees `free` paired with `new` and warns.
+[[gnu::noinline]] void* operator new(size_t size) {
+    ++allocationCount;
+    if (void* memory = std::malloc(size > 0 ? size : 1)) return memory;
+    throw std::bad_alloc();
+}
+
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+[[gnu::noinline]] void operator delete(void* memory, size_t) noexcept {
+    std::free(memory);
+}
+
+#endif
