@@ -1,4 +1,5 @@
 #include "support/ParkTest.h"
+#include "world/building/BuildingEvents.h"
 #include "world/building/BuildingManager.h"
 #include "world/scene/SceneData.h"
 #include "world/scene/SceneEvents.h"
@@ -88,6 +89,19 @@ TEST_F(Attractions, CanBeReplacedInMidShow) {
     const double cash = Park().cash();
     game.UntilGone("UIBuildingProgress");
     EXPECT_GT(Park().cash(), cash);
+
+    RestartInPark();
+    EXPECT_EQ(Park().GetSlot(0)->buildingId, kJugglers);
+}
+
+TEST_F(Attractions, ABarThatArrivesAfterItsShowIsPutAway) {
+    StartInPark({.attractions = {{0, kCarousel}}});
+    // No show has run yet, so this one has to load its bar.
+    Dispatch(MEvent_CircusStart{.slotData = Park().GetSlot(0)});
+    Dispatch(MEvent_CircusEnd{.slotData = Park().GetSlot(0)});
+    game.Wait(0.5);
+    EXPECT_FALSE(game.IsVisible("UIBuildingProgress"));
+    game.Until("UIBuildingProgress", 120);
 }
 
 TEST_F(Attractions, ShowTheirOptionsUntilTheNextTapElsewhere) {

@@ -1,15 +1,13 @@
 #include "business/circus/CircusDevProcessor.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "business/circus/CircusDevTask.h"
 #include "business/parklevel/ParkLevelEvents.h"
-#include "business/pay/PaymentUI.h"
+#include "business/pay/TimeReduction.h"
 #include "framework/clock/RealTimeTaskManager.h"
 #include "progression/achievement/AchievementChecker.h"
 #include "progression/achievement/AchievementEvents.h"
-#include "shell/ads/ADManager.h"
 #include "shell/boot/CommonEventList.h"
 #include "shell/config/DevConfig.h"
 #include "shell/config/GlobalConfig.h"
@@ -50,21 +48,6 @@ void RestoreTasks() {
             if (end != SceneAbstractData::kNotRunning) AddTask(*scene, devType);
         }
     }
-}
-
-void Shorten(CircusDevTask& task, double seconds) {
-    // A skipped video's reward can arrive after its development has ended.
-    if (seconds == 0 || !RealTimeTaskManager::Instance().HasTask(&task)) return;
-    task.endTime -= std::llrint(seconds);
-    task.sceneData->devUpTime[task.devType] -= seconds;
-    CommonEventList::SaveSoon();
-}
-
-void FinishForGold(CircusDevTask& task, float costTime) {
-    const auto remaining = static_cast<float>(task.endTime - TimeUtil::GetCurrentSec2019());
-    if (remaining <= 0 || !PaymentUI::PayGold(GlobalConfig::Instance().gold2TimeFactor * remaining)) return;
-    // More than the whole duration remains after the clock was set back.
-    Shorten(task, std::max<double>(costTime, static_cast<double>(task.endTime - TimeUtil::GetCurrentSec2019())));
 }
 
 void ReportLevel(const SceneAbstractData& scene, const std::string& devType, int level) {
@@ -142,18 +125,10 @@ void CircusDevProcessor::ReduceTime(const MEvent_CircusReduceDevUpTime& event) {
     const auto task = FindTask(scene, event.devType);
     if (!row || !IsDeveloping(scene, event.devType) || !task) return;
 
-    const GlobalConfig& tuning = GlobalConfig::Instance();
-    switch (event.reduceType) {
-        case TimeReduceType::AD_First:
-            return ReduceAfterVideo(task, row->costTime * tuning.adDevUpTimeFirst / 100, "DevUpReduceFirst");
-        case TimeReduceType::AD:
-            return ReduceAfterVideo(task, tuning.adStarUpTimeOther * 60, "DevUpReduce");
-        case TimeReduceType::Gold:
-            return FinishForGold(*task, row->costTime);
-    }
-}
-
-void CircusDevProcessor::ReduceAfterVideo(const std::shared_ptr<CircusDevTask>& task, float seconds,
-                                          std::string_view reason) {
-    ADManager::Instance().PlayAD({this, [task, seconds] { Shorten(*task, seconds); }}, reason);
+    const bool isFirst = event.reduceType == TimeReduceType::AD_First;
+    const TimeReduction::Terms terms{.costTime = row->costTime,
+                                     .firstVideoPercent = GlobalConfig::Instance().adDevUpTimeFirst,
+                                     .videoReason = isFirst ? "DevUpReduceFirst" : "DevUpReduce"};
+    const auto follow = [task](double seconds) { task->sceneData->devUpTime[task->devType] -= seconds; };
+    TimeReduction::Sell(event.reduceType, task, terms, {this, follow});
 }

@@ -5,8 +5,6 @@
 #include "framework/module/Processor.h"
 #include "shell/ui/PopUpWindow.h"
 
-class CircusDevTask;
-
 /// Runs the circus window, and the developments that raise the branches of the tree a level at a time.
 class CircusDevProcessor : public Processor {
 public:
@@ -23,7 +21,6 @@ private:
     void OfferFirstVideo(SceneAbstractData& scene, const std::string& devType, float costTime);
     void FinishDevelopment(const MEvent_CircusDevUp& event);
     void ReduceTime(const MEvent_CircusReduceDevUpTime& event);
-    void ReduceAfterVideo(const std::shared_ptr<CircusDevTask>& task, float seconds, std::string_view reason);
 
     PopUpWindow<UICircusDev> _uiDev{UI_DEV_PATH};
 };

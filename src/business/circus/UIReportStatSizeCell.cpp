@@ -2,6 +2,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/ui/Text.h"
+#include "shell/config/SlotConfig.h"
 #include "shell/config/Translate.h"
 
 template class ComponentType<UIReportStatSizeCell>;
@@ -11,7 +12,7 @@ void UIReportStatSizeCell::Bind(Fields& fields) {
 }
 
 void UIReportStatSizeCell::SetData(std::string_view size) {
-    const bool isSmall = size == kSmall;
+    const bool isSmall = size == SlotConfig::SIZE_SMALL;
     textContent->SetText(isSmall ? Tr("一般建筑") : Tr("大型建筑"));
     textContent->color = imageDot->color = isSmall ? _smallColor : _bigColor;
     imageBg->color = isSmall ? _smallGround : _bigGround;

@@ -11,10 +11,7 @@ class Text;
 /// The report's heading over the attractions of one size.
 class UIReportStatSizeCell : public Component {
 public:
-    static constexpr std::string_view kSmall = "small";
-    static constexpr std::string_view kBig = "big";
-
-    /// Any size but `kSmall` counts as big.
+    /// Any size but the small one counts as big.
     void SetData(std::string_view size);
 
     Ref<Graphic> imageBg;

@@ -4,16 +4,19 @@
 #include <cmath>
 
 #include "business/circus/CircusEvents.h"
+#include "business/pay/TimeReduction.h"
 #include "engine/assets/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "framework/clock/Poll.h"
 #include "framework/clock/TimeUtil.h"
 #include "framework/display/DisplayUtils.h"
 #include "framework/module/ModuleEventManager.h"
 #include "shell/config/GlobalConfig.h"
 #include "shell/config/Translate.h"
+#include "shell/ui/Countdown.h"
 
 template class ComponentType<UITabCircusDevCell>;
 
@@ -39,7 +42,7 @@ void UITabCircusDevCell::OnCreate() {
 }
 
 void UITabCircusDevCell::Update() {
-    if (_data.sceneData && TimeUtil::shareRealTimeSincePlay() - _lastUpdateTime >= _UPDATE_INTERVAL) RefreshLiveParts();
+    if (_data.sceneData && RestartIfOver(_lastUpdateTime, _UPDATE_INTERVAL)) RefreshLiveParts();
 }
 
 void UITabCircusDevCell::ScrollCellContent(const SceneDevCellData& data) {
@@ -79,15 +82,14 @@ std::string UITabCircusDevCell::Describe() const {
 }
 
 void UITabCircusDevCell::RefreshLiveParts() {
-    _lastUpdateTime = TimeUtil::shareRealTimeSincePlay();
     if (!_isRunning) {
         btnUpgrade->interactable = _data.sceneData->cash() >= _data.devCfgs[GetLevel()].cost;
         imageGoldButton->grey = !btnUpgrade->interactable;
         return;
     }
     const int64_t remaining = std::max<int64_t>(0, std::llrint(GetEndTime()) - TimeUtil::GetCurrentSec2019());
-    const float price = std::ceil(static_cast<float>(remaining) * GlobalConfig::Instance().gold2TimeFactor);
-    textRemainTime->SetText(TimeUtil::FormatCountdownString(remaining, Tr("天")));
+    const float price = TimeReduction::GetFinishPrice(remaining);
+    textRemainTime->SetText(FormatCountdown(remaining));
     DisplayUtils::SetButtonText(*btnGold, Tr("{0}立刻完成", DisplayUtils::ToSIPrefix(price)));
 }
 

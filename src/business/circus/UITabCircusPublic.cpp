@@ -9,12 +9,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "framework/clock/Poll.h"
 #include "framework/clock/TimeUtil.h"
 #include "framework/display/DisplayUtils.h"
 #include "framework/module/ModuleEventManager.h"
 #include "shell/config/DevPublicConfig.h"
 #include "shell/config/Translate.h"
 #include "shell/ui/CommonUI.h"
+#include "shell/ui/Countdown.h"
 #include "world/scene/SceneData.h"
 
 template class ComponentType<UITabCircusPublic>;
@@ -41,7 +43,7 @@ void UITabCircusPublic::Start() {
 }
 
 void UITabCircusPublic::Update() {
-    if (TimeUtil::shareRealTimeSincePlay() - _lastUpdateTime >= _UPDATE_INTERVAL) RefreshLiveParts();
+    if (RestartIfOver(_lastUpdateTime, _UPDATE_INTERVAL)) RefreshLiveParts();
 }
 
 void UITabCircusPublic::RefreshUI(SceneAbstractData& scene) {
@@ -151,12 +153,11 @@ void UITabCircusPublic::RefreshEffect(const DevPublicConfigData& row, bool isEnh
 }
 
 void UITabCircusPublic::RefreshLiveParts() {
-    _lastUpdateTime = TimeUtil::shareRealTimeSincePlay();
     const DevPublicConfigData* row = GetSelected();
     if (!row) return;
     if (_isRunning) {
         const int64_t remaining = _sceneData->publicMap[row->index] - TimeUtil::GetCurrentSec2019();
-        textRemainTime->SetText(Tr("生效中\n剩余时间:{0}", TimeUtil::FormatCountdownString(remaining, Tr("天"))));
+        textRemainTime->SetText(Tr("生效中\n剩余时间:{0}", FormatCountdown(remaining)));
         return;
     }
     const double price = CircusUtils::GetMinIncome(_sceneData) * row->cost;

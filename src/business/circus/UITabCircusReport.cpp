@@ -9,10 +9,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/clock/OnlineTime.h"
-#include "framework/clock/TimeUtil.h"
+#include "framework/clock/Poll.h"
 #include "framework/display/DisplayUtils.h"
 #include "shell/config/BuildingConfig.h"
 #include "shell/config/ParkLevelConfig.h"
+#include "shell/config/SlotConfig.h"
 #include "shell/config/Translate.h"
 #include "shell/ui/InstantiateView.h"
 #include "world/scene/SceneData.h"
@@ -34,8 +35,8 @@ void UITabCircusReport::Bind(Fields& fields) {
 }
 
 void UITabCircusReport::Start() {
-    CreateGroup(UIReportStatSizeCell::kSmall);
-    CreateGroup(UIReportStatSizeCell::kBig);
+    CreateGroup(SlotConfig::SIZE_SMALL);
+    CreateGroup(SlotConfig::SIZE_BIG);
     RefreshTime();
     RefreshFigures();
     RefreshParkLevel();
@@ -43,30 +44,27 @@ void UITabCircusReport::Start() {
 }
 
 void UITabCircusReport::Update() {
-    const float now = TimeUtil::shareRealTimeSincePlay();
-    if (now - _lastOnlineTime > _CHECK_ONLINE_INTERVAL) RefreshTime();
-    if (now - _lastStatTime > _CHECK_STAT_INTERVAL) RefreshFigures();
+    if (RestartIfOver(_lastOnlineTime, _CHECK_ONLINE_INTERVAL)) RefreshTime();
+    if (RestartIfOver(_lastStatTime, _CHECK_STAT_INTERVAL)) RefreshFigures();
 }
 
 void UITabCircusReport::CreateGroup(std::string_view size) {
     InstantiateView<UIReportStatSizeCell>(_BUILDING_SIZE_CELL, transGrid)->SetData(size);
     for (const BuildingAbstractData& building : SceneData::Current().buildingDatas) {
         const BuildingConfigData* cfg = building.GetCfg();
-        const bool isSmall = cfg && cfg->size == UIReportStatSizeCell::kSmall;
-        if (isSmall != (size == UIReportStatSizeCell::kSmall)) continue;
+        const bool isSmall = cfg && cfg->size == SlotConfig::SIZE_SMALL;
+        if (isSmall != (size == SlotConfig::SIZE_SMALL)) continue;
         _totalList.emplace_back(InstantiateView<UIReportStatCell>(_BUILDING_STAT_CELL, transGrid))->SetData(building);
     }
 }
 
 void UITabCircusReport::RefreshTime() {
-    _lastOnlineTime = TimeUtil::shareRealTimeSincePlay();
     const auto [year, month, day] = OnlineTime::GetOnlineYMD(SceneData::Current().enterTime * kCalendarSpeed);
     textYear->SetText(Tr("第 {0} 年", fmt::format(kYearNumber, year)));
     textMonth->SetText(Tr("{0}月", fmt::format(kMonthNumber, month)));
 }
 
 void UITabCircusReport::RefreshFigures() {
-    _lastStatTime = TimeUtil::shareRealTimeSincePlay();
     for (const Ref<UIReportStatCell>& row : _totalList) row->RefreshUI();
     const SceneAbstractData& scene = SceneData::Current();
     textAvgCash->SetText(UIReportStatCell::FormatFigure(scene.historyCash(), scene.enterTime));

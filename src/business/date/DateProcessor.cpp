@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "framework/clock/TimeUtil.h"
+#include "framework/clock/Poll.h"
 #include "progression/story/StoryEvents.h"
 #include "shell/ads/ADManager.h"
 #include "shell/audio/SfxUtils.h"
@@ -15,6 +15,7 @@
 #include "shell/config/MatchConfig.h"
 #include "shell/config/Translate.h"
 #include "shell/config/UnlockConfig.h"
+#include "shell/hud/HUDEvents.h"
 #include "shell/hud/UIHUD.h"
 #include "shell/player/PlayerData.h"
 #include "shell/ui/widgets/CommonFloatUI.h"
@@ -32,26 +33,34 @@ float DaysAfter(float time, int days) {
     return time + static_cast<float>(days) * DateUtils::kSecondsPerDay;
 }
 
-bool IsDue(const SceneAbstractData& scene) {
-    return scene.nextMatchTime != -1 && scene.nextMatchTime <= scene.enterTime;
-}
-
-bool AwaitsFee(const SceneAbstractData& scene) {
-    return scene.nextMatchTime != -1 && scene.matchStatus == 0;
+bool AwaitsFee() {
+    return DateUtils::HasMatchAhead() && !DateUtils::IsFeePaid();
 }
 
 bool IsRewardWaiting(const MatchConfigData& match) {
-    return MatchAt(SceneData::Current().matchReward) == &match;
+    return DateUtils::GetRewardMatch() == &match;
 }
 
-void FlyMoney(double amount, Vec3 from, Vec3 to) {
-    SfxUtils::Play("sfx_enterget");
-    CommonFloatUI::ShowMultiFloat(BuildingCurrency::Money, amount, from, to);
+void RefreshHUDAndSave() {
+    Dispatch(MEvent_HUDRefresh{});
+    CommonEventList::SaveSoon();
+}
+
+/// The reward of this match now waits, and the next match, if there is one, is scheduled.
+void WinMatch(SceneAbstractData& scene) {
+    scene.matchReward = scene.matchIndex;
+    if (const MatchConfigData* next = MatchAt(scene.matchIndex + 1)) {
+        ++scene.matchIndex;
+        scene.nextMatchTime = DaysAfter(scene.enterTime, next->day);
+        scene.matchStatus = DateUtils::kFeeUnpaid;
+    } else {
+        scene.nextMatchTime = DateUtils::kNoMatch;
+    }
 }
 
 /// The reward is settled, one way or the other, and the story goes on.
 void FinishMatch(const MatchConfigData& match) {
-    SceneData::Current().matchReward = -1;
+    SceneData::Current().matchReward = DateUtils::kNoMatch;
     CommonEventList::SaveSoonAndRefreshHUD();
     Dispatch(MEvent_StoryStart{.storyID = match.storyID});
 }
@@ -59,10 +68,7 @@ void FinishMatch(const MatchConfigData& match) {
 void GrantReward(const MatchConfigData& match) {
     // Every skipped video has left one of these calls waiting.
     if (!IsRewardWaiting(match)) return;
-    if (const Ref<UIHUD> hud = UIHUD::Find()) {
-        const Vec3 centre(Application::Current().GetScreenSize() / 2.0f, 0);
-        FlyMoney(match.reward2, centre, hud->textMoney->GetNode().GetPosition());
-    }
+    UIHUD::FlyMoneyIn(match.reward2, {Application::Current().GetScreenSize() / 2.0f, 0});
     PlayerData::Instance().gold += match.reward1;
     SceneData::Current().AddCash(match.reward2);
     FinishMatch(match);
@@ -93,9 +99,7 @@ EventRoutes DateProcessor::listenModuleEvents() {
 }
 
 void DateProcessor::Update() {
-    const float now = TimeUtil::shareRealTimeSincePlay();
-    if (!_isEnterGame || now - _lastTime <= kTickSeconds) return;
-    _lastTime = now;
+    if (!_isEnterGame || !RestartIfOver(_lastTime, kTickSeconds)) return;
     for (SceneAbstractData* scene : SceneData::Instance().GetScenes()) scene->FlushEnterTime();
     CheckMatch();
 }
@@ -113,64 +117,53 @@ void DateProcessor::ScheduleOnUnlock() {
     _isFuncUnlock = true;
     if (const MatchConfigData* match = MatchAt(scene.matchIndex)) {
         scene.nextMatchTime = DaysAfter(scene.enterTime, match->day);
-        CommonEventList::SaveSoonAndRefreshHUD();
+        RefreshHUDAndSave();
     }
 }
 
 void DateProcessor::CheckMatch() {
-    const SceneAbstractData& scene = SceneData::Current();
-    if (!IsDue(scene)) return;
-    if (scene.matchStatus == 1) {
-        WinMatch();
-    } else {
-        CommonEventList::SaveSoonAndRefreshHUD();
-    }
-}
-
-void DateProcessor::WinMatch() {
-    SceneAbstractData& scene = SceneData::Current();
-    scene.matchReward = scene.matchIndex;
-    if (const MatchConfigData* next = MatchAt(scene.matchIndex + 1)) {
-        ++scene.matchIndex;
-        scene.nextMatchTime = DaysAfter(scene.enterTime, next->day);
-        scene.matchStatus = 0;
-    } else {
-        scene.nextMatchTime = -1;
-    }
-    CommonEventList::SaveSoonAndRefreshHUD();
+    if (!DateUtils::IsMatchDue()) return;
+    if (!DateUtils::IsFeePaid()) return RefreshHUDAndSave();
+    WinMatch(SceneData::Current());
+    RefreshHUDAndSave();
     if (_uiPayDay) Dispatch(MEvent_DateUIPayDayClose{});
-    Dispatch(MEvent_DateUIMatchRewardOpen{.cfg = MatchAt(scene.matchReward)});
+    Dispatch(MEvent_DateUIMatchRewardOpen{.cfg = DateUtils::GetRewardMatch()});
 }
 
 void DateProcessor::PayFee() {
     SceneAbstractData& scene = SceneData::Current();
     const MatchConfigData* match = MatchAt(scene.matchIndex);
-    if (!match || !AwaitsFee(scene)) return;
+    if (!match || !AwaitsFee()) return;
     if (match->requirement > scene.cash()) {
         CommonUI::ShowAlert("", Tr("你钱不够"));
         return;
     }
 
     scene.AddCash(-match->requirement);
-    scene.matchStatus = 1;
+    scene.matchStatus = DateUtils::kFeePaid;
+    ShowFeePayment(match->requirement);
+    if (DateUtils::IsMatchDue()) {
+        WinMatch(scene);
+        Dispatch(MEvent_DateUIPayDayClose{});
+        Dispatch(MEvent_DateUIMatchRewardOpen{.cfg = match});
+    }
     Log::Info("Pay the bill");
-    if (const Ref<UIHUD> hud = UIHUD::Find(); hud && _uiPayDay) {
-        FlyMoney(-match->requirement, hud->textMoney->GetNode().GetPosition(),
-                 _uiPayDay->btnPay->GetNode().GetPosition());
-    }
-    if (IsDue(scene)) {
-        WinMatch();
-    } else {
-        CommonEventList::SaveSoonAndRefreshHUD();
-        RefreshPayDay();
-    }
+    CommonEventList::SaveSoonAndRefreshHUD();
+    RefreshPayDay();
+}
+
+void DateProcessor::ShowFeePayment(double fee) {
+    const Ref<UIHUD> hud = UIHUD::Find();
+    if (!hud || !_uiPayDay) return;
+    SfxUtils::Play("sfx_enterget");
+    CommonFloatUI::ShowMultiFloat(BuildingCurrency::Money, -fee, hud->textMoney->GetNode().GetPosition(),
+                                  _uiPayDay->btnPay->GetNode().GetPosition());
 }
 
 void DateProcessor::OfferPostponement() {
     // The offer is to move this one date. Every skipped video leaves a call waiting, and only the first may count.
     const auto onWatched = [this, date = SceneData::Current().nextMatchTime] {
-        const SceneAbstractData& scene = SceneData::Current();
-        if (AwaitsFee(scene) && scene.nextMatchTime == date) Postpone();
+        if (AwaitsFee() && SceneData::Current().nextMatchTime == date) Postpone();
     };
     ADManager::Instance().PlayAD({this, onWatched}, "MatchDelayTime");
 }
@@ -179,7 +172,7 @@ void DateProcessor::Postpone() {
     SceneAbstractData& scene = SceneData::Current();
     scene.nextMatchTime =
         DaysAfter(DateUtils::IsMatchTimeOut() ? scene.enterTime : scene.nextMatchTime, kPostponedDays);
-    CommonEventList::SaveSoonAndRefreshHUD();
+    RefreshHUDAndSave();
     RefreshPayDay();
 }
 
@@ -188,7 +181,7 @@ void DateProcessor::RefreshPayDay() {
 }
 
 void DateProcessor::OpenReward(const MEvent_DateUIMatchRewardOpen& event) {
-    if (!event.cfg || SceneData::Current().matchReward == -1) return;
+    if (!event.cfg || !DateUtils::HasReward()) return;
     _uiReward.Open([this, match = event.cfg](UIPayDayReward& view) {
         view.SetData(*match);
         view.OnRewardCall = {this, &DateProcessor::CollectReward};

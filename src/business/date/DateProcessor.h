@@ -23,10 +23,9 @@ private:
     void EnterScene();
     void ScheduleOnUnlock();
     void CheckMatch();
-    /// Moves on to the next match, and offers the reward of this one.
-    void WinMatch();
 
     void PayFee();
+    void ShowFeePayment(double fee);
     void OfferPostponement();
     void Postpone();
     void RefreshPayDay();

@@ -25,8 +25,7 @@ std::string DescribeDaysLeft(std::string_view days) {
 
 void UIPayDay::Refresh() {
     _lastOnlineTime = TimeUtil::shareRealTimeSincePlay();
-    const SceneAbstractData& scene = SceneData::Current();
-    const MatchConfigData* match = ElementAt(MatchConfig::Instance().matchList, scene.matchIndex);
+    const MatchConfigData* match = ElementAt(MatchConfig::Instance().matchList, SceneData::Current().matchIndex);
     if (match) {
         imageWord->SetSprite(fmt::format(_MATCH_WORD_PATH, match->ID));
         _textGrade->SetText(Tr(match->grade));
@@ -34,9 +33,9 @@ void UIPayDay::Refresh() {
 
     textCondition->SetText("");
     const int days = DateUtils::GetLastDate();
-    if (scene.nextMatchTime == -1) {
+    if (!DateUtils::HasMatchAhead()) {
         textConditionPrefix->SetText(Tr("已经取得全球冠军!"));
-    } else if (scene.matchStatus == 1) {
+    } else if (DateUtils::IsFeePaid()) {
         textConditionPrefix->SetText(DescribeDaysLeft(days > 0 ? std::to_string(days) : "--"));
         ShowPaid(true);
     } else if (match) {

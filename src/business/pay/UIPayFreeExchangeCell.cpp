@@ -10,6 +10,7 @@
 #include "shell/config/GlobalConfig.h"
 #include "shell/config/Translate.h"
 #include "shell/player/PlayerData.h"
+#include "shell/ui/Countdown.h"
 
 template class ComponentType<UIPayFreeExchangeCell>;
 
@@ -34,5 +35,5 @@ void UIPayFreeExchangeCell::RefreshUI() {
     _lastTime = TimeUtil::shareRealTimeSincePlay();
     btnExchange->GetNode().SetActive(!_isRunning);
     btnCountDown->GetNode().SetActive(_isRunning);
-    if (_isRunning) textCountDown->SetText(TimeUtil::FormatCountdownString(PayUtils::GetFreeGoldWait(), Tr("天")));
+    if (_isRunning) textCountDown->SetText(FormatCountdown(PayUtils::GetFreeGoldWait()));
 }

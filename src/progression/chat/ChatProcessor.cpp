@@ -7,7 +7,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "framework/clock/TimeUtil.h"
+#include "framework/clock/Poll.h"
 #include "progression/chat/UIChatBubble.h"
 #include "shell/boot/GameLoader.h"
 #include "shell/config/ChatConfig.h"
@@ -26,14 +26,10 @@ namespace {
 
 constexpr const char* UI_BUBBLE_PATH = "UI/chat/ChatBubble";
 constexpr float _CHECK_INTERVAL = 0.5f;
-
-/// Starts the cool-down again if it has run out, and says whether it had.
-bool RestartIfOver(float& start, float seconds) {
-    const float now = TimeUtil::shareRealTimeSincePlay();
-    if (now - start <= seconds) return false;
-    start = now;
-    return true;
-}
+constexpr const char* _KEY_PASS = "CHAT_PASS";
+constexpr const char* _KEY_QUEUE = "CHAT_QUEUE";
+constexpr const char* _KEY_END = "CHAT_END";
+constexpr const char* _KEY_RADIO = "CHAT_RADIO";
 
 /// Nothing is said before the park has its visitors.
 bool Roll(float chance) {
@@ -46,10 +42,10 @@ const BuildingAbstractData* GetAttraction(const SlotAbstractData* slot) {
 
 }  // namespace
 
-const ChatProcessor::Kind ChatProcessor::kPass{ChatConfig::PASS_TYPE, "CHAT_PASS", {18, 100}};
-const ChatProcessor::Kind ChatProcessor::kQueue{ChatConfig::QUEUE_TYPE, "CHAT_QUEUE", {18, 100}};
-const ChatProcessor::Kind ChatProcessor::kEnd{ChatConfig::END_TYPE, "CHAT_END", {18, 100}};
-const ChatProcessor::Kind ChatProcessor::kRadio{ChatConfig::RADIO_TYPE, "CHAT_RADIO", {18, 250}};
+const ChatProcessor::Kind ChatProcessor::kPass{ChatConfig::PASS_TYPE, _KEY_PASS, {18, 100}};
+const ChatProcessor::Kind ChatProcessor::kQueue{ChatConfig::QUEUE_TYPE, _KEY_QUEUE, {18, 100}};
+const ChatProcessor::Kind ChatProcessor::kEnd{ChatConfig::END_TYPE, _KEY_END, {18, 100}};
+const ChatProcessor::Kind ChatProcessor::kRadio{ChatConfig::RADIO_TYPE, _KEY_RADIO, {18, 250}};
 
 bool ChatProcessor::CheckIsTalking(const Node& speaker) const {
     return std::ranges::any_of(_uiList, [&](const Ref<UIChatBubble>& bubble) { return bubble->IsOver(speaker); });

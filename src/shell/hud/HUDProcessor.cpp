@@ -17,6 +17,7 @@ EventRoutes HUDProcessor::listenModuleEvents() {
     return {
         On<MEvent_HUDCreate>(&HUDProcessor::CreateHUD),
         On<MEvent_HUDRefresh>([this] { _isHUDDirty = true; }),
+        // For the padlocks.
         On<MEvent_ParkLevelUp>([this] { _isHUDDirty = true; }),
         On<MEvent_HUDRemove>(&HUDProcessor::RemoveHUD),
         On<MEvent_AchievementUpdate>(&HUDProcessor::MarkAchievementDirty),

@@ -11,12 +11,15 @@
 #include "framework/display/DisplayUtils.h"
 #include "framework/module/ModuleEventManager.h"
 #include "progression/achievement/AchievementEvents.h"
+#include "shell/audio/SfxUtils.h"
 #include "shell/config/Translate.h"
 #include "shell/config/UnlockConfig.h"
 #include "shell/hud/UIHUDAchievement.h"
 #include "shell/hud/UIHUDFever.h"
 #include "shell/hud/UIHUDPayDay.h"
 #include "shell/player/PlayerData.h"
+#include "shell/ui/widgets/CommonFloatUI.h"
+#include "world/building/BuildingCurrency.h"
 #include "world/building/BuildingEvents.h"
 #include "world/scene/SceneData.h"
 
@@ -24,6 +27,13 @@ template class ComponentType<UIHUD>;
 
 Ref<UIHUD> UIHUD::Find() {
     return LayerManager::uiContainer().GetMenuLayer().GetComponentInDirectChildren<UIHUD>();
+}
+
+void UIHUD::FlyMoneyIn(double amount, Vec3 from) {
+    const Ref<UIHUD> hud = Find();
+    if (!hud) return;
+    SfxUtils::Play("sfx_enterget");
+    CommonFloatUI::ShowMultiFloat(BuildingCurrency::Money, amount, from, hud->textMoney->GetNode().GetPosition());
 }
 
 void UIHUD::Refresh() {

@@ -16,6 +16,8 @@ class UIHUD : public Component {
 public:
     /// The one on the menu layer. Empty until the park has loaded.
     static Ref<UIHUD> Find();
+    /// Rings, and flies coins to the money from a point in screen pixels. Does nothing while there is no HUD.
+    static void FlyMoneyIn(double amount, Vec3 from);
 
     void Refresh();
     void RefreshAchievement();

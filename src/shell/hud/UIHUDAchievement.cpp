@@ -62,7 +62,7 @@ void UIHUDAchievement::Draw(const AchievementShowData& achievement) {
         // Earnings add up to fractions with a dozen decimals.
         const double progress = std::floor(achievement.progressCount);
         textAchievementNoGet->SetText(
-            fmt::format("{} ({:.0f}/{:.0f})", achievement.name, progress, achievement.progressMaxCount));
+            fmt::format("{}({:.0f}/{:.0f})", achievement.name, progress, achievement.progressMaxCount));
         sliderAchievement->SetValue(static_cast<float>(achievement.progressCount / achievement.progressMaxCount));
     }
 }

@@ -11,13 +11,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/clock/TimeUtil.h"
+#include "framework/clock/Poll.h"
 #include "framework/module/ModuleEventManager.h"
-#include "shell/ads/ADManager.h"
+#include "shell/ads/VideoOffer.h"
 #include "shell/audio/BgmManager.h"
 #include "shell/config/Translate.h"
 #include "shell/player/PlayerData.h"
-#include "shell/ui/CommonUI.h"
 #include "world/scene/SceneData.h"
 
 template class ComponentType<UIHUDFever>;
@@ -56,11 +55,7 @@ void UIHUDFever::Start() {
 }
 
 void UIHUDFever::Update() {
-    const float now = TimeUtil::shareRealTimeSincePlay();
-    if (now - _lastTime > _CHECK_INTERVAL) {
-        _lastTime = now;
-        CheckMode();
-    }
+    if (RestartIfOver(_lastTime, _CHECK_INTERVAL)) CheckMode();
     if (_isNormalShow) {
         RefreshPoints();
     } else {
@@ -117,12 +112,11 @@ float UIHUDFever::GetThreshold() const {
 }
 
 void UIHUDFever::RequestFever() {
-    if (!IsVideoDue()) {
+    if (IsVideoDue()) {
+        OfferVideo(Tr("看广告开始狂欢?(更快获取金币)"), {this, &UIHUDFever::StartFever}, "FeverStart");
+    } else {
         StartFever();
-        return;
     }
-    const auto playVideo = [this] { ADManager::Instance().PlayAD({this, &UIHUDFever::StartFever}, "FeverStart"); };
-    CommonUI::ShowADConfirm("", Tr("看广告开始狂欢?(更快获取金币)"), true, {this, playVideo});
 }
 
 void UIHUDFever::StartFever() {

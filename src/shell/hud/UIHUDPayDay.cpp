@@ -5,18 +5,34 @@
 #include "engine/assets/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "framework/clock/TimeUtil.h"
+#include "framework/clock/Poll.h"
 #include "framework/module/ModuleEventManager.h"
-#include "shell/config/MatchConfig.h"
 #include "shell/config/Translate.h"
-#include "world/scene/SceneData.h"
 
 template class ComponentType<UIHUDPayDay>;
 
+namespace {
+
+std::string DescribeNextMatch() {
+    if (!DateUtils::HasMatchAhead()) return Tr("你是冠军!");
+    const int days = DateUtils::GetLastDate();
+    if (DateUtils::IsFeePaid()) return Tr("等待下次大赛") + (days > 0 ? "\n" + Tr("({0}天后)", days) : "");
+    return days >= 0 ? Tr("{0}天后评选", days) : fmt::format("<color=#ff0000>{}</color>", Tr("报名费尚未缴纳"));
+}
+
+void OpenMatchWindow() {
+    if (DateUtils::HasReward()) {
+        if (const auto* match = DateUtils::GetRewardMatch()) Dispatch(MEvent_DateUIMatchRewardOpen{.cfg = match});
+    } else if (DateUtils::HasMatchAhead()) {
+        Dispatch(MEvent_DateUIPayDayOpen{});
+    }
+}
+
+}  // namespace
+
 void UIHUDPayDay::Refresh() {
-    _shown = Standing::OfCurrentScene();
-    objReward->SetActive(_shown.hasReward);
-    textContent->SetText(_shown.Describe());
+    objReward->SetActive(DateUtils::HasReward());
+    textContent->SetText(DescribeNextMatch());
 }
 
 void UIHUDPayDay::Bind(Fields& fields) {
@@ -24,37 +40,9 @@ void UIHUDPayDay::Bind(Fields& fields) {
 }
 
 void UIHUDPayDay::Start() {
-    btnOpen->onClick.Add(this, [] { Open(); });
+    btnOpen->onClick.Add(this, [] { OpenMatchWindow(); });
 }
 
 void UIHUDPayDay::Update() {
-    const float now = TimeUtil::shareRealTimeSincePlay();
-    if (now - _lastOnlineTime <= _CHECK_ONLINE_INTERVAL) return;
-    _lastOnlineTime = now;
-    if (Standing::OfCurrentScene() != _shown) Refresh();
-}
-
-void UIHUDPayDay::Open() {
-    const Standing standing = Standing::OfCurrentScene();
-    if (standing.hasReward) {
-        const auto& matches = MatchConfig::Instance().matchList;
-        const auto row = static_cast<size_t>(SceneData::Current().matchReward);
-        if (row < matches.size()) Dispatch(MEvent_DateUIMatchRewardOpen{.cfg = &matches[row]});
-    } else if (standing.hasMatchAhead) {
-        Dispatch(MEvent_DateUIPayDayOpen{});
-    }
-}
-
-UIHUDPayDay::Standing UIHUDPayDay::Standing::OfCurrentScene() {
-    const SceneAbstractData& scene = SceneData::Current();
-    return {.hasMatchAhead = scene.nextMatchTime != -1,
-            .isPaid = scene.matchStatus == 1,
-            .hasReward = scene.matchReward != -1,
-            .daysLeft = DateUtils::GetLastDate()};
-}
-
-std::string UIHUDPayDay::Standing::Describe() const {
-    if (!hasMatchAhead) return Tr("你是冠军!");
-    if (isPaid) return daysLeft > 0 ? Tr("等待下次大赛") + "\n" + Tr("({0}天后)", daysLeft) : Tr("等待下次大赛");
-    return daysLeft >= 0 ? Tr("{0}天后评选", daysLeft) : fmt::format("<color=#ff0000>{}</color>", Tr("报名费尚未缴纳"));
+    if (RestartIfOver(_lastOnlineTime, _CHECK_ONLINE_INTERVAL)) Refresh();
 }

@@ -23,20 +23,5 @@ private:
     /// Seconds.
     static constexpr float _CHECK_ONLINE_INTERVAL = 10;
 
-    /// All that the widget shows.
-    struct Standing {
-        bool hasMatchAhead = false;
-        bool isPaid = false;
-        bool hasReward = false;
-        int daysLeft = 0;
-
-        static Standing OfCurrentScene();
-        std::string Describe() const;
-        bool operator==(const Standing&) const = default;
-    };
-
-    static void Open();
-
-    Standing _shown;
     float _lastOnlineTime = -30;
 };

@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/clock/TimeUtil.h"
+#include "framework/clock/Poll.h"
 #include "shell/config/SatisfactionConfig.h"
 #include "shell/config/Translate.h"
 #include "world/scene/SceneData.h"
@@ -23,9 +23,7 @@ void UIHUDSatisfaction::Start() {
 
 void UIHUDSatisfaction::Update() {
     const SceneAbstractData* scene = SceneData::Instance().GetCurrentScene();
-    const float now = TimeUtil::shareRealTimeSincePlay();
-    if (!scene || now - _lastSatisTime <= _CHECK_SATIS_INTERVAL) return;
-    _lastSatisTime = now;
+    if (!scene || !RestartIfOver(_lastSatisTime, _CHECK_SATIS_INTERVAL)) return;
     if (scene->satisfaction != _lastSatisfaction) Refresh();
 }
 

@@ -3,14 +3,10 @@
 #include "business/circus/CircusUtils.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
-#include "engine/ui/Text.h"
 #include "framework/module/ModuleEventManager.h"
-#include "shell/audio/SfxUtils.h"
 #include "shell/boot/CommonEventList.h"
 #include "shell/boot/GameLoader.h"
 #include "shell/hud/UIHUD.h"
-#include "shell/ui/widgets/CommonFloatUI.h"
-#include "world/building/BuildingCurrency.h"
 #include "world/interact/InteractEvents.h"
 #include "world/scene/SceneData.h"
 
@@ -38,10 +34,6 @@ double BaseInteract::GetIncome(float minutes) {
 
 void BaseInteract::GrantMoney(double amount, Vec3 flyFrom) {
     SceneData::Current().AddCash(amount);
-    if (const Ref<UIHUD> hud = UIHUD::Find()) {
-        SfxUtils::Play("sfx_enterget");
-        CommonFloatUI::ShowMultiFloat(BuildingCurrency::Money, amount, flyFrom,
-                                      hud->textMoney->GetNode().GetPosition());
-    }
+    UIHUD::FlyMoneyIn(amount, flyFrom);
     CommonEventList::SaveSoonAndRefreshHUD();
 }

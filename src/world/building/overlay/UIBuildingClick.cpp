@@ -3,8 +3,9 @@
 #include "engine/assets/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "framework/clock/TimeUtil.h"
+#include "framework/clock/Poll.h"
 #include "framework/module/ModuleEventManager.h"
+#include "shell/ui/Countdown.h"
 #include "shell/ui/widgets/StarRow.h"
 #include "world/building/BuildingEvents.h"
 #include "world/building/BuildingLookup.h"
@@ -37,12 +38,9 @@ void UIBuildingClick::Bind(Fields& fields) {
 }
 
 void UIBuildingClick::Update() {
-    const float now = TimeUtil::shareRealTimeSincePlay();
-    if (now - _lastUpdateTime < _UPDATE_INTERVAL) return;
-    _lastUpdateTime = now;
+    if (!RestartIfOver(_lastUpdateTime, _UPDATE_INTERVAL)) return;
     const bool isResearching = _buildingData && StarResearch::IsRunning(*_buildingData);
-    textStarUpTime->SetText(isResearching ? StarResearch::FormatTime(StarResearch::GetSecondsLeft(*_buildingData))
-                                          : "");
+    textStarUpTime->SetText(isResearching ? FormatCountdown(StarResearch::GetSecondsLeft(*_buildingData)) : "");
 }
 
 void UIBuildingClick::OnClickPlace() const {

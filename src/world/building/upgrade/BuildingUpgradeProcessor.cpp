@@ -1,18 +1,15 @@
 #include "world/building/upgrade/BuildingUpgradeProcessor.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include "business/pay/PaymentUI.h"
+#include "business/pay/TimeReduction.h"
 #include "framework/clock/RealTimeTaskManager.h"
 #include "progression/achievement/AchievementChecker.h"
-#include "shell/ads/ADManager.h"
 #include "shell/audio/SfxUtils.h"
 #include "shell/boot/CommonEventList.h"
 #include "shell/config/BuildingStarConfig.h"
 #include "shell/config/GlobalConfig.h"
 #include "shell/config/Translate.h"
 #include "shell/save/SaveEvents.h"
+#include "shell/ui/Countdown.h"
 #include "world/building/BuildingLookup.h"
 #include "world/building/upgrade/BuildingStarUpTask.h"
 #include "world/building/upgrade/LevelLadder.h"
@@ -116,7 +113,7 @@ void BuildingUpgradeProcessor::StartResearch(const MEvent_BuildingSendStarUp& ev
 }
 
 void BuildingUpgradeProcessor::OfferFirstVideo(BuildingAbstractData& building, int64_t duration) {
-    const std::string offer = Tr("共需要{0}", StarResearch::FormatTime(duration)) + "," +
+    const std::string offer = Tr("共需要{0}", FormatCountdown(duration)) + "," +
                               Tr("看广告可以减少{0}%升级时间", GlobalConfig::Instance().adStarUpTimeFirst);
     const auto accept = [&building] {
         Dispatch(MEvent_BuildingReduceStarUpTime{.buildingData = &building, .reduceType = TimeReduceType::AD_First});
@@ -130,32 +127,14 @@ void BuildingUpgradeProcessor::ShortenResearch(const MEvent_BuildingReduceStarUp
     const std::shared_ptr<BuildingStarUpTask> task = FindTask(building);
     if (!next || !task) return;
 
-    const GlobalConfig& tuning = GlobalConfig::Instance();
-    switch (event.reduceType) {
-        case TimeReduceType::AD_First:
-            return ShortenAfterVideo(task, next->costTime * tuning.adStarUpTimeFirst / 100);
-        case TimeReduceType::AD:
-            return ShortenAfterVideo(task, tuning.adStarUpTimeOther * 60);
-        case TimeReduceType::Gold:
-            const int64_t left = StarResearch::GetSecondsLeft(building);
-            if (left == 0 || !PaymentUI::PayGold(StarResearch::GetFinishPrice(building))) return;
-            // More than the whole research time is left when the clock has been set back.
-            return Shorten(*task, std::max(StarResearch::GetDuration(*next), left));
-    }
-}
-
-void BuildingUpgradeProcessor::ShortenAfterVideo(std::shared_ptr<BuildingStarUpTask> task, float seconds) {
-    // The reward of a skipped video may come much later, and must not go to the next star's research.
-    const auto reward = [this, task = std::move(task), seconds] { Shorten(*task, std::llrint(seconds)); };
-    ADManager::Instance().PlayAD({this, reward}, "StarUp");
-}
-
-void BuildingUpgradeProcessor::Shorten(BuildingStarUpTask& task, int64_t seconds) {
-    if (seconds == 0 || !RealTimeTaskManager::Instance().HasTask(&task)) return;
-    task.endTime -= seconds;
-    task.buildingData.starUpTime = task.endTime;
-    if (_uiStar) _uiStar->RefreshUI();
-    CommonEventList::SaveSoon();
+    const TimeReduction::Terms terms{.costTime = next->costTime,
+                                     .firstVideoPercent = GlobalConfig::Instance().adStarUpTimeFirst,
+                                     .videoReason = "StarUp"};
+    const auto follow = [this, task](double /*seconds*/) {
+        task->buildingData.starUpTime = task->endTime;
+        if (_uiStar) _uiStar->RefreshUI();
+    };
+    TimeReduction::Sell(event.reduceType, task, terms, {this, follow});
 }
 
 void BuildingUpgradeProcessor::FinishResearch(const MEvent_BuildingStarUp& event) {

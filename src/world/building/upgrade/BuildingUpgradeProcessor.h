@@ -1,14 +1,10 @@
 #pragma once
 
-#include <memory>
-
 #include "framework/module/Processor.h"
 #include "shell/ui/PopUpWindow.h"
 #include "world/building/BuildingEvents.h"
 #include "world/building/upgrade/UIBuildingLevelUp.h"
 #include "world/building/upgrade/UIBuildingStarUp.h"
-
-class BuildingStarUpTask;
 
 /// Sells levels and runs star research, for the two windows that it opens.
 class BuildingUpgradeProcessor : public Processor {
@@ -26,8 +22,6 @@ private:
     void StartResearch(const MEvent_BuildingSendStarUp& event);
     void OfferFirstVideo(BuildingAbstractData& building, int64_t duration);
     void ShortenResearch(const MEvent_BuildingReduceStarUpTime& event);
-    void ShortenAfterVideo(std::shared_ptr<BuildingStarUpTask> task, float seconds);
-    void Shorten(BuildingStarUpTask& task, int64_t seconds);
     void FinishResearch(const MEvent_BuildingStarUp& event);
 
     PopUpWindow<UIBuildingLevelUp> _uiLevel{UI_LEVELUP_PATH};

@@ -6,8 +6,6 @@
 #include "business/parklevel/ParkLevelManager.h"
 #include "framework/clock/TimeUtil.h"
 #include "shell/config/BuildingStarConfig.h"
-#include "shell/config/GlobalConfig.h"
-#include "shell/config/Translate.h"
 #include "shell/config/UnlockConfig.h"
 #include "shell/ui/widgets/StarRow.h"
 #include "world/building/BuildingAbstractData.h"
@@ -30,14 +28,6 @@ bool StarResearch::IsRunning(const BuildingAbstractData& building) {
 
 int64_t StarResearch::GetSecondsLeft(const BuildingAbstractData& building) {
     return std::max<int64_t>(building.starUpTime - TimeUtil::GetCurrentSec2019(), 0);
-}
-
-float StarResearch::GetFinishPrice(const BuildingAbstractData& building) {
-    return std::ceil(GlobalConfig::Instance().gold2TimeFactor * static_cast<float>(GetSecondsLeft(building)));
-}
-
-std::string StarResearch::FormatTime(int64_t seconds) {
-    return TimeUtil::FormatCountdownString(seconds, Tr("天"));
 }
 
 void StarResearch::ShowStars(StarRow& row, const BuildingAbstractData* building) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 class BuildingAbstractData;
 class StarRow;
@@ -21,10 +20,6 @@ int64_t GetDuration(const BuildingStarConfigData& star);
 bool IsRunning(const BuildingAbstractData& building);
 /// Of a running research. Never negative.
 int64_t GetSecondsLeft(const BuildingAbstractData& building);
-/// The diamonds that end a running research at once.
-float GetFinishPrice(const BuildingAbstractData& building);
-
-std::string FormatTime(int64_t seconds);
 /// As many places as the attraction can reach. Without an attraction the row is hidden.
 void ShowStars(StarRow& row, const BuildingAbstractData* building);
 

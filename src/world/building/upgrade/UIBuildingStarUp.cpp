@@ -1,9 +1,10 @@
 #include "world/building/upgrade/UIBuildingStarUp.h"
 
+#include "business/pay/TimeReduction.h"
 #include "engine/assets/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "framework/clock/TimeUtil.h"
+#include "framework/clock/Poll.h"
 #include "framework/display/DisplayUtils.h"
 #include "framework/json/NumberText.h"
 #include "framework/module/ModuleEventManager.h"
@@ -11,6 +12,7 @@
 #include "shell/config/BuildingStarConfig.h"
 #include "shell/config/GlobalConfig.h"
 #include "shell/config/Translate.h"
+#include "shell/ui/Countdown.h"
 #include "shell/ui/widgets/StarRow.h"
 #include "world/building/BuildingAbstractData.h"
 #include "world/building/BuildingEvents.h"
@@ -47,9 +49,7 @@ void UIBuildingStarUp::Start() {
 }
 
 void UIBuildingStarUp::Update() {
-    const float now = TimeUtil::shareRealTimeSincePlay();
-    if (now - _lastUpdateTime < _UPDATE_INTERVAL) return;
-    _lastUpdateTime = now;
+    if (!RestartIfOver(_lastUpdateTime, _UPDATE_INTERVAL)) return;
     if (_buildingData && StarResearch::IsRunning(*_buildingData)) RefreshProgress();
 }
 
@@ -75,14 +75,15 @@ void UIBuildingStarUp::RefreshNoProgress() {
     btnDev->GetNode().SetActive(next);
     if (!next) return textNeedTime->SetText(Tr("已达到最高星级"));
 
-    textNeedTime->SetText(Tr("研究时间:{0}", StarResearch::FormatTime(StarResearch::GetDuration(*next))));
+    textNeedTime->SetText(Tr("研究时间:{0}", FormatCountdown(StarResearch::GetDuration(*next))));
     DisplayUtils::SetButtonText(*btnDev, Tr("花费{0}开始升星", DisplayUtils::ToSIPrefix(next->cost)));
     btnDev->interactable = GetMoney() > next->cost;
 }
 
 void UIBuildingStarUp::RefreshProgress() {
-    const std::string price = DisplayUtils::ToSIPrefix(StarResearch::GetFinishPrice(*_buildingData));
-    textRemainTime->SetText(Tr("剩余时间:{0}", StarResearch::FormatTime(StarResearch::GetSecondsLeft(*_buildingData))));
+    const int64_t left = StarResearch::GetSecondsLeft(*_buildingData);
+    const std::string price = DisplayUtils::ToSIPrefix(TimeReduction::GetFinishPrice(left));
+    textRemainTime->SetText(Tr("剩余时间:{0}", FormatCountdown(left)));
     DisplayUtils::SetButtonText(*btnAd, Tr("看广告减少{0}分钟", GlobalConfig::Instance().adStarUpTimeOther));
     DisplayUtils::SetButtonText(*btnGold, Tr("花费{0}钻石立刻完成", price));
 }

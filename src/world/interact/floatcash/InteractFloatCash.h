@@ -18,7 +18,7 @@ protected:
 private:
     static constexpr const char* _REWARD_UI_PATH = "UI/interact/floatcash/InteractFloatCash";
 
-    void OfferVideo();
+    void HandleTap();
 
     Ref<UIInteractFloatCash> _uiReward;
 };

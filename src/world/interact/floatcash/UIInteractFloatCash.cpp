@@ -31,9 +31,8 @@ void UIInteractFloatCash::Bind(Fields& fields) {
 void UIInteractFloatCash::Start() {
     const Vec3 start{PickStart(GetNode().GetSize()), 0};
     transFloat->SetLocalPosition(start);
-    Tweens::LocalMove(*transFloat, -start, kFlightSeconds).SetEase(Ease::Linear).OnComplete({this, [this] {
-                                                                                                 onPlayEnd();
-                                                                                             }});
+    const auto land = [this] { onPlayEnd(); };
+    Tweens::LocalMove(*transFloat, -start, kFlightSeconds).SetEase(Ease::Linear).OnComplete({this, land});
     Tweens::Scale(*transFloat, Vec3(kPulseScale), Random::Range(0.1f, 0.5f)).SetLoops(-1, LoopType::Yoyo);
     btnClick->onClick.Add(this, [this] { onClickCall(); });
 }

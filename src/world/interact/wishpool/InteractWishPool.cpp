@@ -2,10 +2,9 @@
 
 #include "business/cash/CashManager.h"
 #include "engine/assets/Fields.h"
-#include "shell/ads/ADManager.h"
+#include "shell/ads/VideoOffer.h"
 #include "shell/config/GlobalConfig.h"
 #include "shell/config/Translate.h"
-#include "shell/ui/CommonUI.h"
 #include "world/interact/wishpool/UIWishPoolFloat.h"
 
 template class ComponentType<InteractWishPool>;
@@ -43,12 +42,11 @@ void InteractWishPool::ShowBubble(Node& view) {
 }
 
 void InteractWishPool::HandleTap() {
-    if (!CashManager::GetCashEnable()) {
+    if (CashManager::GetCashEnable()) {
+        OfferVideo(Tr("是否看广告领取奖励?"), {this, &InteractWishPool::Collect}, "WishPool");
+    } else {
         Collect();
-        return;
     }
-    const auto playVideo = [this] { ADManager::Instance().PlayAD({this, &InteractWishPool::Collect}, "WishPool"); };
-    CommonUI::ShowADConfirm("", Tr("是否看广告领取奖励?"), true, {this, playVideo});
 }
 
 void InteractWishPool::Collect() {

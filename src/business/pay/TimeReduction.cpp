@@ -1,0 +1,41 @@
+#include "business/pay/TimeReduction.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "business/pay/PaymentUI.h"
+#include "framework/clock/RealTimeTaskManager.h"
+#include "shell/ads/ADManager.h"
+#include "shell/boot/CommonEventList.h"
+#include "shell/config/GlobalConfig.h"
+
+namespace {
+
+void ShortenTask(BaseRealTimeTask& task, double seconds, const Callback<double>& onShortened) {
+    // A skipped video's reward may come after the task has ended, and must not go to the next one.
+    if (seconds == 0 || !RealTimeTaskManager::Instance().HasTask(&task)) return;
+    task.endTime -= std::llrint(seconds);
+    onShortened(seconds);
+    CommonEventList::SaveSoon();
+}
+
+}  // namespace
+
+float TimeReduction::GetFinishPrice(int64_t secondsLeft) {
+    return std::ceil(GlobalConfig::Instance().gold2TimeFactor * static_cast<float>(secondsLeft));
+}
+
+void TimeReduction::Sell(TimeReduceType type, const std::shared_ptr<BaseRealTimeTask>& task, const Terms& terms,
+                         const Callback<double>& onShortened) {
+    if (type == TimeReduceType::Gold) {
+        const int64_t left = task->endTime - TimeUtil::GetCurrentSec2019();
+        if (left <= 0 || !PaymentUI::PayGold(GetFinishPrice(left))) return;
+        // More than the whole time is left when the clock has been set back.
+        ShortenTask(*task, std::max<double>(terms.costTime, static_cast<double>(left)), onShortened);
+        return;
+    }
+    const float seconds = type == TimeReduceType::AD_First ? terms.costTime * terms.firstVideoPercent / 100
+                                                           : GlobalConfig::Instance().adStarUpTimeOther * 60;
+    const auto reward = [task, seconds, onShortened] { ShortenTask(*task, seconds, onShortened); };
+    ADManager::Instance().PlayAD(Callback<>::Unowned(reward), terms.videoReason);
+}
