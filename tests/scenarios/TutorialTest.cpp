@@ -123,7 +123,13 @@ TEST_F(Tutorial, StandsBackForAnAlertAtEveryStep) {
     EXPECT_EQ(shown.size(), 15u);
 }
 
-TEST_F(Tutorial, LetsThePlayerCancelTheSlotAndStartTheFeverEarly) {
+TEST_F(Tutorial, KeepsItsTargetInSightOfAPlayerWhoDrags) {
+    StartInPark({.tutorial = true});
+    PlayToEnd({}, [this](const std::string&) { game.Drag({700, 900}, {20, 900}); });
+    EXPECT_EQ(SceneData::Current().GetSlot(0)->buildingId, kCarousel);
+}
+
+TEST_F(Tutorial, LetsThePlayerCancelAndRunAhead) {
     StartInPark({.tutorial = true});
     const auto startFever = [](const std::string& behaviour) {
         if (behaviour != "Click_Fever") return;
@@ -134,9 +140,13 @@ TEST_F(Tutorial, LetsThePlayerCancelTheSlotAndStartTheFeverEarly) {
         tutorial.TapOnce();
         Press("Confirm.btnCancel");
         EXPECT_FALSE(tutorial.IsShowing());
+        Press("UIHUD.btnBook");
+        Press("UIBuildingBookCell[1].btnUnlock");
+        Press("UIBuildingUnlock.btnClose");
         // Another slot will do, later and unprompted.
         game.Tap("slot:2");
         Press("Confirm.btnEnter");
+        EXPECT_EQ(tutorial.GetStep()->behaviour, "Click_Fever");
     };
     PlayToEnd(startFever, cancel);
     EXPECT_TRUE(SceneData::Current().GetSlot(1)->isLock);

@@ -25,7 +25,7 @@ void UIGuideMask::ShowFinger() {
 }
 
 void UIGuideMask::Bind(Fields& fields) {
-    BIND_FIELDS(fields, objArrow, objFinger, arrowOffsetX, arrowOffsetY, mask, rawImageFx, _pointers);
+    BIND_FIELDS(fields, objArrow, objFinger, arrowOffsetX, arrowOffsetY, mask, rawImageFx, objLitMarker, _pointers);
 }
 
 void UIGuideMask::LateUpdate() {

@@ -21,8 +21,9 @@ public:
     float arrowOffsetX = 0;
     float arrowOffsetY = 0;
     Ref<GuideHighlightMask> mask;
-    /// Shows what must shine through the overlay.
+    /// Shows what must shine through the overlay, with a copy of an empty slot's marker on top.
     Ref<RawImage> rawImageFx;
+    Ref<Node> objLitMarker;
 
 protected:
     void Bind(Fields& fields) override;

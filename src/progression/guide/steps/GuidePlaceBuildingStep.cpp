@@ -13,6 +13,7 @@
 #include "progression/guide/UIGuideMask.h"
 #include "progression/guide/steps/GuideUtils.h"
 #include "shell/input/DragScreenInput.h"
+#include "shell/ui/widgets/UIModelBlind.h"
 #include "world/building/BuildingEvents.h"
 #include "world/building/overlay/UIBuildingNoPlace.h"
 #include "world/scene/SlotSaveData.h"
@@ -39,6 +40,8 @@ void GuidePlaceBuildingStep::StartStep() {
     Dispatch(MEvent_GuideUIMaskOpen{});
     LetOnlyWorldTakePointer(true);
     GuideBlockFilter::Instance().SetBlockSlotClick(true, GuideUtils::kFirstSlot);
+    // A player who dragged the spotlight off the screen would be left in the dark.
+    DragScreenInput::Instance().dragEnable = false;
 }
 
 void GuidePlaceBuildingStep::DoTrigger(const AnyEvent& event) {
@@ -50,6 +53,7 @@ void GuidePlaceBuildingStep::EndStep() {
     if (_tmpRT) SetEffect(false);
     GuideBlockFilter::Instance().SetBlockSlotClick(false);
     LetOnlyWorldTakePointer(false);
+    DragScreenInput::Instance().dragEnable = true;
     Dispatch(MEvent_GuideUIMaskClose{});
     GoNext();
 }
@@ -79,6 +83,7 @@ void GuidePlaceBuildingStep::SearchTarget() {
     _ui->SetTarget(&(*marker)->GetNode());
     _ui->mask->SetTarget(nullptr);
     _ui->arrowOffsetY = kArrowHeight;
+    UIModelBlind::Attach(*_ui->objLitMarker, (*marker)->modelBlind->modelTransform);
     DragScreenInput::Instance().MoveTo(GuideUtils::kFirstSlotView.x, GuideUtils::kFirstSlotView.y, _TWEEN_INTERVAL);
     SetEffect(true);
 }
