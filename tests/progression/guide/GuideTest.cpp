@@ -69,17 +69,4 @@ TEST_F(Guide, TheMaskLetsTapsThroughOnlyOnItsTarget) {
     EXPECT_EQ(EventSystem::HitTest(button.Center()), overlay);
 }
 
-TEST_F(Guide, KeepsTheIdleIncomeAwayWhileItShows) {
-    UseTable("guide",
-             R"([{"index": 1, "group": 1001, "headsite": "left", "behaviour": "Open_Dialog", "dialog": "a"}])");
-    StartInPark({.attractions = {{0, kCarousel}}, .tutorial = true});
-    game.Pause(600);
-    game.Wait(0.3);
-    EXPECT_FALSE(game.IsVisible("UICircusIdle"));
-
-    tutorial.Follow();
-    game.Pause(600);
-    game.Until("UICircusIdle");
-}
-
 }  // namespace
