@@ -1,0 +1,159 @@
+#include "dev/gallery/Tours.h"
+
+#include "business/cash/CashEvents.h"
+#include "dev/gallery/Steps.h"
+#include "framework/module/ModuleEventManager.h"
+#include "shell/config/GlobalConfig.h"
+#include "shell/config/MatchConfig.h"
+#include "shell/config/Translate.h"
+#include "shell/hud/UICheat.h"
+#include "shell/player/PlayerData.h"
+#include "shell/ui/CommonUI.h"
+#include "shell/ui/LayerManager.h"
+#include "world/scene/SceneData.h"
+
+using namespace Steps;
+
+namespace {
+
+constexpr double kSecondsPerDay = 24 * 3600;
+
+void InviteCallersSoon() {
+    GlobalConfig::Instance().salesmanRewardCD = GlobalConfig::Instance().wishRewardCD = 20;
+}
+
+/// Eights are the widest digits.
+void InflateRecords() {
+    InviteCallersSoon();
+    SceneAbstractData& park = SceneData::Current();
+    park.SetRepute(888.8e18);
+    park.SetHistoryCash(88.8e9);
+    park.SetHistoryRepute(88.8e6);
+    park.SetHistoryPeople(888'800);
+    for (BuildingAbstractData& building : park.buildingDatas) {
+        building.historyCash = building.historyRepute = building.historyPeople = 888.8e12;
+    }
+    for (auto& [branch, level] : park.devLevels) level = 18;
+    park.matchIndex = static_cast<int>(MatchConfig::Instance().matchList.size()) - 1;
+    park.nextMatchTime = 5000;
+}
+
+void BringContestDay() {
+    SceneData::Current().nextMatchTime = 1;
+}
+
+void OpenCheats() {
+    const auto show = [](Node& view) { LayerManager::uiContainer().AddPopUp(view); };
+    CommonUI::LoadUI(UICheat::UI_PATH, Callback<Node&>::Unowned(show), false, false);
+}
+
+Tour TourNewGame() {
+    return {"new",
+            {
+                {"start-page", {Await("UIStartPage"), Wait(1)}},
+                {"cover", {"UIStartPage", Wait(0.2)}},
+                {"", {FollowTutorial}},
+            }};
+}
+
+/// A young park, in which much is locked or too dear.
+Tour TourYoungPark() {
+    return {
+        "young",
+        {
+            {"park", {Enter("0=100001,3 1=-1 cash=9 gold=0")}},
+            {"toast", {"UIHUD.btnDev"}},
+            {"hall", {Wait(2), "hall", "hall", "hall"}},
+            {"show", {Await("UIBuildingProgress"), Await("UIBuildingFloatMoney")}},
+            {"chat", {Await("UIChatBubble"), Wait(1)}},
+            {"face", {Await("UISatisfactionBubble")}},
+            {"satisfaction", {"UIHUD.btnSatisfaction"}},
+            {"empty-slot", {"UIHUD.btnSatisfactionClose", "UIBuildingNoPlace.btnPlace"}},
+            {"buy-slot", {"UIBuildingSelect.btnClose", "slot:2"}},
+            {"alert", {"Confirm.btnEnter"}},
+            {"catalogue", {"AlertBox.btnEnter", Arrange([] { SceneData::Current().AddCash(5000); }), "UIHUD.btnBook"}},
+            {"new-attraction", {"UIBuildingBookCell[1].btnUnlock", Wait(0.5)}},
+            {"catalogue-end", {"UIBuildingUnlock.btnClose", "UIHUD.btnBook", ScrollToEnd()}},
+            {"achievements", {"UIBuildingBook.btnClose", "UIHUD.btnAchievement"}},
+            {"claim", {"UITabCircusAchievementCell[0].btnGet"}},
+            {"achievements-end", {ScrollToEnd()}},
+            {"shop-diamonds", {"UIAchievement.btnClose", "UIHUD.btnAddDiamond"}},
+            {"video", {"UIPayFreeExchangeCell.btnExchange", Await("UIPosterVideo"), Wait(3)}},
+            {"shop-countdown", {Await("UIPayFreeExchangeCell.btnCountDown"), Wait(2)}},
+            {"settings", {"UIPay.btnClose", "UIHUD.btnSettings"}},
+            {"cheats", {"UISetting.btnClose", Arrange(OpenCheats)}},
+            {"park-level", {"UICheat.btnClose", Arrange(RaiseParkLevel), Wait(0.5)}},
+            {"busy", {"UIParkLevelUp.btnClose", Arrange([] { CommonUI::ShowUIMask(Tr("广告加载中...")); }), Wait(1)}},
+        }};
+}
+
+/// Every window that shows an amount. Slot 0 has an attraction that can gain a level and a star.
+Tour TourAmounts(std::string name, Step enter) {
+    return {std::move(name),
+            {
+                {"options", {std::move(enter), "slot:0", "slot:0"}},
+                {"level-up", {"UIBuildingClick.btnLevelUp"}},
+                {"level-up-most", {"UIBuildingLevelUp.toggleMax"}},
+                {"level-up-done", {"UIBuildingLevelUp.btnLevelUp", Wait(1)}},
+                {"star-up", {"UIBuildingLevelUp.btnStarUp"}},
+                {"star-research", {"UIBuildingStarUp.btnDev"}},
+                {"video-offer", {"UIBuildingStarUp.btnAd"}},
+                {"replace", {"ADConfirm.btnCancel", "UIBuildingStarUp.btnReplace"}},
+                {"park", {ScrollToEnd(), "UIBuildingSelect.btnClose", PressAll("UIHUD.btnGetAchieve"), Wait(3)}},
+                {"catalogue", {"UIHUD.btnBook"}},
+                {"achievements", {ScrollToEnd(), "UIBuildingBook.btnClose", "UIHUD.btnAchievement"}},
+                {"development", {"UIAchievement.btnClose", "UIHUD.btnDev", "UITabCircusDevCell[1].btnUpgrade", "ADConfirm.btnCancel"}},
+                {"publicity-tab", {ScrollToEnd(), "UICircusDev.tabPublic"}},
+                {"report", {"UICircusDev.tabReport"}},
+                {"report-end", {ScrollToEnd()}},
+                {"publicity", {"UICircusDev.btnClose", "UIHUD.btnPublic", "UITabCircusPublic.toggle1",
+                               "UITabCircusPublic.toggle2", "UITabCircusPublic.toggle3", "UITabCircusPublic.toggle4"}},
+                {"campaign", {"UITabCircusPublic.btnPublic", "ADConfirm.btnCancel"}},
+                {"shop-coins", {"UICircusPublic.btnClose", "UIHUD.btnAddMoney", ScrollToEnd()}},
+                {"contest", {"UIPay.btnClose", "UIHUDPayDay.btnOpen"}},
+                {"contest-paid", {"UIPayDay.btnPay"}},
+                {"contest-won", {Arrange(BringContestDay), Await("UIPayDayReward"), Wait(1)}},
+                {"story", {"UIPayDayReward.btnGet", Await("UIStoryTalk"), Wait(2)}},
+                {"fever-ready", {"UIStoryTalk.btnSkip", Arrange(FillFeverGauge), Wait(1)}},
+                {"callers", {"hall", Await("UIWishPoolFloat"), Await("UISalesmanFloatTalk")}},
+                {"salesman", {"UISalesmanFloatTalk.btnClick"}},
+                {"fever", {"UIInteractReward.btnCancel", "UIHUD.btnFever", Wait(4)}},
+                {"idle", {StayAway(3 * kSecondsPerDay), Await("UICircusIdle")}},
+                {"coins", {"UICircusIdle.btnClose"}},
+            }};
+}
+
+/// A build with the cash feature on.
+Tour TourCash() {
+    return {
+        "cash",
+        {
+            {"balance", {Enter("0=100001,20 cash=1e6 level=4", InviteCallersSoon), "UIHUD.btnCash"}},
+            {"exchange", {"UICashMain.btnExchange"}},
+            {"packet", {ScrollToEnd(), "UICashExchange.btnClose", Await("UIInteractFloatCash"), Wait(3)}},
+            {"wish", {Await("UIWishPoolFloat")}},
+            {"video-offer", {"UIWishPoolFloat.btnClick"}},
+            {"salesman", {"ADConfirm.btnCancel", Await("UISalesmanFloatTalk"), "UISalesmanFloatTalk.btnClick"}},
+            {"reward",
+             {"UIInteractReward.btnCancel", Arrange([] { Dispatch(MEvent_CashUIRewardOpen{.cash = 88888}); })}},
+            {"balance-full", {"UICashReward.btnGet", Wait(2), "UIHUD.btnCash"}},
+            {"withdrawal", {"UICashMain.btnGetHasReward"}},
+        },
+        /*cashEnabled=*/true};
+}
+
+}  // namespace
+
+std::vector<Tour> ListTours() {
+    return {
+        TourNewGame(),
+        TourYoungPark(),
+        TourAmounts("small", Enter("0=100001,9 1=100010,5 6=100003 cash=9e5 gold=5 level=4", InviteCallersSoon)),
+        TourAmounts("huge", Enter("0=100010,138,4 1=100007,148,5 2=100004,148,3 3=100005,148,4 4=100008,148,4 "
+                                  "6=100012,148,4 7=100009,148,4 8=100011,148,4 9=100006,148,4 "
+                                  "cash=888.8e21 gold=888800 level=6 satisfaction=100",
+                                  InflateRecords)),
+        {"contests", {{"", {Enter("0=100001 level=4"), ReadAllContests}}}},
+        TourCash(),
+    };
+}

@@ -1,0 +1,70 @@
+#include "dev/gallery/Visit.h"
+
+#include <fmt/core.h>
+
+#include "dev/gallery/Album.h"
+#include "engine/platform/Settings.h"
+#include "shell/GlobalData.h"
+
+namespace {
+
+/// Nothing in a still picture needs more, and frames are what a tour costs.
+constexpr int kTourFps = 15;
+constexpr double kSettleSeconds = 0.4;
+
+}  // namespace
+
+Step::Step(const char* target) : function([target](Visit& visit) { visit.Press(target); }) {}
+
+Visit::Visit(RunOptions options, const Tour& tour, std::string language, Album& album)
+    : game(std::move(options)), _tour(tour), _language(std::move(language)), _album(album) {
+    game.options.fps = kTourFps;
+    game.options.build.cashEnabled = tour.cashEnabled;
+}
+
+void Visit::Play() {
+    game.Launch();
+    Settings::Instance().SetString(GlobalData::PLAYERPREFS_LANGUAGE, _language);
+    Settings::Instance().Save();
+    game.Start();
+    for (const Stop& stop : _tour.stops) {
+        _stop = stop.picture;
+        try {
+            for (const Step& step : stop.way) {
+                step(*this);
+                Inspect();
+            }
+        } catch (const std::exception& failure) {
+            const std::string message = fmt::format("on the way to {}: {}", NamePicture(_stop), failure.what());
+            if (game.IsRunning()) Shoot("stuck");
+            throw std::runtime_error(message);
+        }
+        if (!stop.picture.empty()) Shoot(stop.picture);
+    }
+}
+
+void Visit::Press(std::string_view target) {
+    if (!game.IsVisible(target)) {
+        game.Until(target);
+        Settle();
+    }
+    game.Tap(target);
+    Settle();
+}
+
+void Visit::Settle() {
+    game.Wait(kSettleSeconds);
+}
+
+void Visit::Inspect() {
+    _album.Inspect(game, NamePicture(_stop));
+}
+
+void Visit::Shoot(std::string_view picture) {
+    _album.AddPicture(game, NamePicture(picture));
+    ++_pictureCount;
+}
+
+std::string Visit::NamePicture(std::string_view picture) const {
+    return fmt::format("{}/{}-{:02}-{}", _language, _tour.name, _pictureCount + 1, picture);
+}
