@@ -22,6 +22,7 @@ namespace {
 /// The salesman takes longest.
 constexpr double kLongestWait = 120;
 constexpr int kMostTurns = 500;
+constexpr double kPocketMoney = 200;
 
 /// Throws when `turn` is still true after many turns.
 void Repeat(std::string_view what, const std::function<bool()>& turn) {
@@ -45,7 +46,7 @@ bool AnswerWindow(Visit& visit) {
 /// Brings at once what the tutorial would wait minutes for.
 void HurryTutorial(Visit& visit, const std::string& behaviour) {
     SceneAbstractData& park = SceneData::Current();
-    park.AddCash(park.cash() / 2 + 50);
+    park.AddCash(kPocketMoney);
     if (behaviour == "Click_Fever") Steps::FillFeverGauge();
     if (behaviour == "Waiting_For_Unlock_Match" && !park.isUnlockFunc(UnlockConfig::FUNC_MATCH)) Steps::RaiseParkLevel();
     visit.game.Wait(1);

@@ -3,11 +3,12 @@
 #include "business/cash/CashEvents.h"
 #include "dev/gallery/Steps.h"
 #include "framework/module/ModuleEventManager.h"
+#include "progression/achievement/AchievementData.h"
+#include "shell/config/AchievementConfig.h"
 #include "shell/config/GlobalConfig.h"
 #include "shell/config/MatchConfig.h"
 #include "shell/config/Translate.h"
 #include "shell/hud/UICheat.h"
-#include "shell/player/PlayerData.h"
 #include "shell/ui/CommonUI.h"
 #include "shell/ui/LayerManager.h"
 #include "world/scene/SceneData.h"
@@ -31,11 +32,21 @@ void InflateRecords() {
     park.SetHistoryRepute(88.8e6);
     park.SetHistoryPeople(888'800);
     for (BuildingAbstractData& building : park.buildingDatas) {
+        building.isUnlock = true;
         building.historyCash = building.historyRepute = building.historyPeople = 888.8e12;
     }
     for (auto& [branch, level] : park.devLevels) level = 18;
     park.matchIndex = static_cast<int>(MatchConfig::Instance().matchList.size()) - 1;
     park.nextMatchTime = 5000;
+}
+
+/// The last achievement has the longest numbers.
+void LeaveLastGoal() {
+    const auto& rows = AchievementConfig::Instance().GetRecords();
+    for (const auto& row : std::span(rows).first(rows.size() - 1)) AchievementData::Instance().achievementMap[row.index] = 1;
+    SceneAbstractData& park = SceneData::Current();
+    park.SetHistoryCash(88'888'888'888);
+    for (auto& [branch, level] : park.devLevels) level = 20;
 }
 
 void BringContestDay() {
@@ -94,11 +105,11 @@ Tour TourAmounts(std::string name, Step enter) {
                 {"options", {std::move(enter), "slot:0", "slot:0"}},
                 {"level-up", {"UIBuildingClick.btnLevelUp"}},
                 {"level-up-most", {"UIBuildingLevelUp.toggleMax"}},
-                {"level-up-done", {"UIBuildingLevelUp.btnLevelUp", Wait(1)}},
+                {"level-up-done", {"UIBuildingLevelUp.toggle10", "UIBuildingLevelUp.btnLevelUp", Wait(1)}},
                 {"star-up", {"UIBuildingLevelUp.btnStarUp"}},
-                {"star-research", {"UIBuildingStarUp.btnDev"}},
-                {"video-offer", {"UIBuildingStarUp.btnAd"}},
-                {"replace", {"ADConfirm.btnCancel", "UIBuildingStarUp.btnReplace"}},
+                {"video-offer", {"UIBuildingStarUp.btnDev"}},
+                {"star-research", {"ADConfirm.btnCancel"}},
+                {"replace", {"UIBuildingStarUp.btnReplace"}},
                 {"park", {ScrollToEnd(), "UIBuildingSelect.btnClose", PressAll("UIHUD.btnGetAchieve"), Wait(3)}},
                 {"catalogue", {"UIHUD.btnBook"}},
                 {"achievements", {ScrollToEnd(), "UIBuildingBook.btnClose", "UIHUD.btnAchievement"}},
@@ -111,15 +122,29 @@ Tour TourAmounts(std::string name, Step enter) {
                 {"campaign", {"UITabCircusPublic.btnPublic", "ADConfirm.btnCancel"}},
                 {"shop-coins", {"UICircusPublic.btnClose", "UIHUD.btnAddMoney", ScrollToEnd()}},
                 {"contest", {"UIPay.btnClose", "UIHUDPayDay.btnOpen"}},
-                {"contest-paid", {"UIPayDay.btnPay"}},
+                {"contest-paid", {"UIPayDay.btnPay", Wait(2)}},
                 {"contest-won", {Arrange(BringContestDay), Await("UIPayDayReward"), Wait(1)}},
                 {"story", {"UIPayDayReward.btnGet", Await("UIStoryTalk"), Wait(2)}},
-                {"fever-ready", {"UIStoryTalk.btnSkip", Arrange(FillFeverGauge), Wait(1)}},
-                {"callers", {"hall", Await("UIWishPoolFloat"), Await("UISalesmanFloatTalk")}},
+                {"callers", {"UIStoryTalk.btnSkip", Arrange(FillFeverGauge), "hall", Await("UIWishPoolFloat"), Await("UISalesmanFloatTalk")}},
                 {"salesman", {"UISalesmanFloatTalk.btnClick"}},
                 {"fever", {"UIInteractReward.btnCancel", "UIHUD.btnFever", Wait(4)}},
                 {"idle", {StayAway(3 * kSecondsPerDay), Await("UICircusIdle")}},
                 {"coins", {"UICircusIdle.btnClose"}},
+            }};
+}
+
+/// A park in which little is left to do.
+Tour TourOldPark() {
+    return {"old",
+            {
+                {"last-goal", {Enter("0=100001,150,5 level=7", LeaveLastGoal), Wait(1)}},
+                {"top-star", {"slot:0", "UIBuildingClick.btnStarUp"}},
+                {"top-development", {"UIBuildingStarUp.btnClose", "UIHUD.btnDev"}},
+                {"top-level", {"UICircusDev.tabReport"}},
+                {"all-achieved",
+                 {"UICircusDev.btnClose", Arrange([] { SceneData::Current().SetHistoryCash(1e30); }),
+                  "UIHUD.btnGetAchieve", Wait(2), "UIHUD.btnAchievement"}},
+                {"", {"UIAchievement.btnClose", ReadAllContests}},
             }};
 }
 
@@ -128,10 +153,10 @@ Tour TourCash() {
     return {
         "cash",
         {
-            {"balance", {Enter("0=100001,20 cash=1e6 level=4", InviteCallersSoon), "UIHUD.btnCash"}},
+            {"balance", {Enter("0=100001,20 cash=1e6 level=4", InviteCallersSoon), "UIHUD.btnCash", Wait(2)}},
             {"exchange", {"UICashMain.btnExchange"}},
-            {"packet", {ScrollToEnd(), "UICashExchange.btnClose", Await("UIInteractFloatCash"), Wait(3)}},
-            {"wish", {Await("UIWishPoolFloat")}},
+            {"", {ScrollToEnd(), "UICashExchange.btnClose", Await("UIWishPoolFloat")}},
+            {"callers", {Await("UIInteractFloatCash"), Wait(2)}},
             {"video-offer", {"UIWishPoolFloat.btnClick"}},
             {"salesman", {"ADConfirm.btnCancel", Await("UISalesmanFloatTalk"), "UISalesmanFloatTalk.btnClick"}},
             {"reward",
@@ -148,12 +173,12 @@ std::vector<Tour> ListTours() {
     return {
         TourNewGame(),
         TourYoungPark(),
-        TourAmounts("small", Enter("0=100001,9 1=100010,5 6=100003 cash=9e5 gold=5 level=4", InviteCallersSoon)),
-        TourAmounts("huge", Enter("0=100010,138,4 1=100007,148,5 2=100004,148,3 3=100005,148,4 4=100008,148,4 "
+        TourAmounts("small", Enter("0=100001,9 1=100010,5 6=100003 cash=9e6 gold=5 level=4", InviteCallersSoon)),
+        TourAmounts("huge", Enter("0=100010,140,4 1=100007,148,5 2=100004,148,3 3=100005,148,4 4=100008,148,4 "
                                   "6=100012,148,4 7=100009,148,4 8=100011,148,4 9=100006,148,4 "
                                   "cash=888.8e21 gold=888800 level=6 satisfaction=100",
                                   InflateRecords)),
-        {"contests", {{"", {Enter("0=100001 level=4"), ReadAllContests}}}},
+        TourOldPark(),
         TourCash(),
     };
 }
