@@ -43,7 +43,8 @@ void InflateRecords() {
 /// The last achievement has the longest numbers.
 void LeaveLastGoal() {
     const auto& rows = AchievementConfig::Instance().GetRecords();
-    for (const auto& row : std::span(rows).first(rows.size() - 1)) AchievementData::Instance().achievementMap[row.index] = 1;
+    for (const auto& row : std::span(rows).first(rows.size() - 1))
+        AchievementData::Instance().achievementMap[row.index] = 1;
     SceneAbstractData& park = SceneData::Current();
     park.SetHistoryCash(88'888'888'888);
     for (auto& [branch, level] : park.devLevels) level = 20;
@@ -85,7 +86,7 @@ Tour TourYoungPark() {
             {"catalogue", {"AlertBox.btnEnter", Arrange([] { SceneData::Current().AddCash(5000); }), "UIHUD.btnBook"}},
             {"new-attraction", {"UIBuildingBookCell[1].btnUnlock", Wait(0.5)}},
             {"catalogue-end", {"UIBuildingUnlock.btnClose", "UIHUD.btnBook", ScrollToEnd()}},
-            {"achievements", {"UIBuildingBook.btnClose", "UIHUD.btnAchievement"}},
+            {"achievements", {"UIBuildingBook.btnClose", "UIHUD.btnAchievement", Await("UIAchievement.btnClose")}},
             {"claim", {"UITabCircusAchievementCell[0].btnGet"}},
             {"achievements-end", {ScrollToEnd()}},
             {"shop-diamonds", {"UIAchievement.btnClose", "UIHUD.btnAddDiamond"}},
@@ -112,20 +113,25 @@ Tour TourAmounts(std::string name, Step enter) {
                 {"replace", {"UIBuildingStarUp.btnReplace"}},
                 {"park", {ScrollToEnd(), "UIBuildingSelect.btnClose", PressAll("UIHUD.btnGetAchieve"), Wait(3)}},
                 {"catalogue", {"UIHUD.btnBook"}},
-                {"achievements", {ScrollToEnd(), "UIBuildingBook.btnClose", "UIHUD.btnAchievement"}},
-                {"development", {"UIAchievement.btnClose", "UIHUD.btnDev", "UITabCircusDevCell[1].btnUpgrade", "ADConfirm.btnCancel"}},
+                {"achievements",
+                 {ScrollToEnd(), "UIBuildingBook.btnClose", "UIHUD.btnAchievement", Await("UIAchievement.btnClose")}},
+                {"development",
+                 {"UIAchievement.btnClose", "UIHUD.btnDev", "UITabCircusDevCell[1].btnUpgrade", "ADConfirm.btnCancel"}},
                 {"publicity-tab", {ScrollToEnd(), "UICircusDev.tabPublic"}},
                 {"report", {"UICircusDev.tabReport"}},
                 {"report-end", {ScrollToEnd()}},
-                {"publicity", {"UICircusDev.btnClose", "UIHUD.btnPublic", "UITabCircusPublic.toggle1",
-                               "UITabCircusPublic.toggle2", "UITabCircusPublic.toggle3", "UITabCircusPublic.toggle4"}},
+                {"publicity",
+                 {"UICircusDev.btnClose", "UIHUD.btnPublic", "UITabCircusPublic.toggle1", "UITabCircusPublic.toggle2",
+                  "UITabCircusPublic.toggle3", "UITabCircusPublic.toggle4"}},
                 {"campaign", {"UITabCircusPublic.btnPublic", "ADConfirm.btnCancel"}},
                 {"shop-coins", {"UICircusPublic.btnClose", "UIHUD.btnAddMoney", ScrollToEnd()}},
                 {"contest", {"UIPay.btnClose", "UIHUDPayDay.btnOpen"}},
                 {"contest-paid", {"UIPayDay.btnPay", Wait(2)}},
                 {"contest-won", {Arrange(BringContestDay), Await("UIPayDayReward"), Wait(1)}},
                 {"story", {"UIPayDayReward.btnGet", Await("UIStoryTalk"), Wait(2)}},
-                {"callers", {"UIStoryTalk.btnSkip", Arrange(FillFeverGauge), "hall", Await("UIWishPoolFloat"), Await("UISalesmanFloatTalk")}},
+                {"callers",
+                 {"UIStoryTalk.btnSkip", Arrange(FillFeverGauge), "hall", Await("UIWishPoolFloat"),
+                  Await("UISalesmanFloatTalk")}},
                 {"salesman", {"UISalesmanFloatTalk.btnClick"}},
                 {"fever", {"UIInteractReward.btnCancel", "UIHUD.btnFever", Wait(4)}},
                 {"idle", {StayAway(3 * kSecondsPerDay), Await("UICircusIdle")}},
@@ -143,7 +149,7 @@ Tour TourOldPark() {
                 {"top-level", {"UICircusDev.tabReport"}},
                 {"all-achieved",
                  {"UICircusDev.btnClose", Arrange([] { SceneData::Current().SetHistoryCash(1e30); }),
-                  "UIHUD.btnGetAchieve", Wait(2), "UIHUD.btnAchievement"}},
+                  "UIHUD.btnGetAchieve", Wait(2), "UIHUD.btnAchievement", Await("UIAchievement.btnClose")}},
                 {"", {"UIAchievement.btnClose", ReadAllContests}},
             }};
 }
@@ -153,7 +159,8 @@ Tour TourCash() {
     return {
         "cash",
         {
-            {"balance", {Enter("0=100001,20 cash=1e6 level=4", InviteCallersSoon), "UIHUD.btnCash", Wait(2)}},
+            {"balance",
+             {Enter("0=100001,20 cash=1e6 level=4", InviteCallersSoon), "UIHUD.btnCash", Await("UICashMain.btnClose")}},
             {"exchange", {"UICashMain.btnExchange"}},
             {"", {ScrollToEnd(), "UICashExchange.btnClose", Await("UIWishPoolFloat")}},
             {"callers", {Await("UIInteractFloatCash"), Wait(2)}},
