@@ -41,6 +41,8 @@ public:
     void Pinch(float pixels);
     void Back();
     void Type(std::string_view text);
+    /// Runs until the game has seen all that was put into the `InputFeed`. No finger may stay down.
+    void FinishInput();
 
     bool IsVisible(std::string_view target);
     /// The visible node that the target names.
@@ -55,5 +57,4 @@ public:
 
 private:
     InputFeed& GetInput();
-    void FinishInput();
 };

@@ -22,16 +22,15 @@ Record ParseIfPresent(const SaveDictionary& records, std::string_view key) {
     return Json::Parse<Record>(ValueOr(records, key, "{}"));
 }
 
-/// Throws for a record that its owner could not read. Finding out first means that no game is half old and half new.
-void RequireReadable(const SaveDictionary& records) {
+}  // namespace
+
+void SaveProcessor::RequireReadable(const SaveDictionary& records) {
     ParseIfPresent<SceneSaveData>(records, SCENE_SAVE_KEY);
     ParseIfPresent<AchievementSaveData>(records, ACHIEVEMENT_SAVE_KEY);
     const auto player = ParseIfPresent<PlayerSaveData>(records, PLAYER_SAVE_KEY);
     player.GetCreateTime(0);
     player.GetSaveTime();
 }
-
-}  // namespace
 
 bool SaveProcessor::IsInited() {
     return AppLocal<SaveState>().isInited;

@@ -11,6 +11,8 @@ class SaveProcessor : public Processor {
 public:
     /// The save has been read or created. Until then there is nothing to save.
     static bool IsInited();
+    /// Throws for a record that its owner could not read. Finding out first means no game is half old and half new.
+    static void RequireReadable(const SaveDictionary& records);
 
 protected:
     EventRoutes listenModuleEvents() override;
