@@ -83,6 +83,9 @@ Tween& Tweens::LookAt(Node& node, Vec3 world, float duration) {
 
 Tween& Tweens::Path(Node& node, std::span<const Vec3> points, float duration) {
     Tween& made = Make(node, duration, [&node](Tween& tween, float progress) { FollowPath(tween, node, progress); });
+    // The node's own position joins them when the walk begins.
+    made._points.reserve(points.size() + 1);
+    made._distances.reserve(points.size() + 1);
     made._points.assign(points.begin(), points.end());
     return made.SetEase(Ease::Linear);
 }
@@ -164,8 +167,13 @@ Tween& Tweens::Sequence(Object& target) {
     return Make(target, 0, [](Tween& tween, float progress) { tween.SeekSteps(progress); }).SetEase(Ease::Linear);
 }
 
+size_t Tweens::GetMadeCount() {
+    return AppLocal<Tweens>()._madeCount;
+}
+
 Tween& Tweens::Make(Object& target, float duration, std::function<void(Tween&, float)> apply) {
     Tweens& self = AppLocal<Tweens>();
+    ++self._madeCount;
     if (self._pool.empty()) self._pool.push_back(std::make_unique<Tween>());
     Tween& tween = *self._running.emplace_back(std::move(self._pool.back()));
     self._pool.pop_back();

@@ -33,6 +33,8 @@ public:
     static Tween& Value(Object& target, float from, float to, float duration, std::function<void(float)> set);
     static Tween& Delay(Object& target, float duration, Callback<> then);
     static Tween& Sequence(Object& target);
+    /// How many have been made since the launch.
+    static size_t GetMadeCount();
 
 private:
     friend class Application;
@@ -50,4 +52,5 @@ private:
     /// May hold nulls between runs.
     std::vector<std::unique_ptr<Tween>> _running;
     std::vector<std::unique_ptr<Tween>> _pool;
+    size_t _madeCount = 0;
 };

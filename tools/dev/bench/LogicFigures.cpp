@@ -3,6 +3,7 @@
 #include "dev/bench/BusiestPark.h"
 #include "dev/bench/Figures.h"
 #include "dev/bench/Measuring.h"
+#include "engine/anim/Tweens.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "framework/module/ModuleEventManager.h"
@@ -21,9 +22,9 @@ double MedianLogicTime(const RunOptions& options, size_t crowd) {
     return Median(times);
 }
 
-/// Changes when a node comes or goes, a label changes, or a visitor takes up something else.
+/// Changes when a node comes or goes, a tween is made, a label changes, or a visitor takes up something else.
 size_t DigestActivities() {
-    size_t digest = 0;
+    size_t digest = Tweens::GetMadeCount();
     const auto mix = [&](auto value) { digest = digest * 31 + std::hash<decltype(value)>()(value); };
     Scene::Current().GetTop().Walk([&](const Node& node) {
         mix(&node);
