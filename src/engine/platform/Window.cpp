@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <stdexcept>
 #include <string_view>
@@ -20,6 +21,13 @@ bool IsUnseenByAccident() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     return (driver == "offscreen" || driver == "dummy") && (!asked || !*asked);
+}
+
+/// A software renderer takes and frees megabytes in every frame. Left to itself, the allocator hands them back to the
+/// system each time, and fetching them again can take longer than the drawing.
+void KeepFreedMemoryAtHand() {
+    mallopt(M_TRIM_THRESHOLD, 24 << 20);
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
 }
 
 Vec2 GetDesktopSize() {
@@ -52,6 +60,7 @@ Window::VideoSystem::~VideoSystem() {
 
 Window::Window(Kind kind, std::optional<Vec2> size)
     : _video(kind), _window(nullptr, &SDL_DestroyWindow), _context(nullptr, &SDL_GL_DeleteContext) {
+    KeepFreedMemoryAtHand();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

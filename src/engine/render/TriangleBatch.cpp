@@ -16,8 +16,9 @@ uint32_t Pack(Vec3 color, float alpha) {
     return std::bit_cast<uint32_t>(std::array{byte(scaled.r), byte(scaled.g), byte(scaled.b), byte(alpha)});
 }
 
-Vec3 Transform(const Mat4& matrix, Vec3 point) {
-    return matrix[0] * point.x + matrix[1] * point.y + matrix[2] * point.z + matrix[3];
+std::array<Vec3, 3> Transform(const Mat4& matrix, std::array<Vec3, 3> points) {
+    for (Vec3& point : points) point = matrix[0] * point.x + matrix[1] * point.y + matrix[2] * point.z + matrix[3];
+    return points;
 }
 
 }  // namespace
@@ -49,6 +50,8 @@ void TriangleBatch::Add(const Geometry& geometry, std::span<const Ink> inks, con
         const Ink& ink = inks[face.paint];
         const Color color = ink.color * options.tint;
         if (color.a <= 0) continue;
+        const std::array<Vec3, 3> corners = Transform(world, face.corners);
+        if (!options.keepsUnseen && !_view.SeesTriangle(corners)) continue;
 
         const Vec3 normal = glm::normalize(turn * face.normal);
         const Vec3 own(color.r, color.g, color.b);
@@ -57,11 +60,10 @@ void TriangleBatch::Add(const Geometry& geometry, std::span<const Ink> inks, con
         const uint32_t unlit = options.takesShadows ? Pack(shaded, color.a) : sunlit;
 
         std::vector<WorldVertex>& list = color.a < 1 || face.fadedCorners != 0 ? translucent : solid;
-        for (size_t i = 0; i < face.corners.size(); ++i) {
-            const Vec3 position = Transform(world, face.corners[i]);
-            const Vec3 probe = options.castAt ? Transform(*options.castAt, face.corners[i]) : position;
+        const std::array<Vec3, 3> probes = options.castAt ? Transform(*options.castAt, face.corners) : corners;
+        for (size_t i = 0; i < corners.size(); ++i) {
             const bool faded = (face.fadedCorners >> i & 1) != 0;
-            list.push_back({position, probe + normal * _probeLift, unlit, faded ? 0 : sunlit});
+            list.push_back({corners[i], probes[i] + normal * _probeLift, unlit, faded ? 0 : sunlit});
         }
     }
 }
@@ -76,8 +78,7 @@ void TriangleBatch::AddFloorShadow(const Geometry& geometry, std::span<const Ink
     const Vec3 slope = _lighting.toSun / _lighting.toSun.y;
     for (const Face& face : geometry.faces) {
         if (glm::dot(face.normal, toSun) <= 0 || inks[face.paint].color.a < 1) continue;
-        for (const Vec3& corner : face.corners) {
-            const Vec3 point = Transform(world, corner);
+        for (const Vec3& point : Transform(world, face.corners)) {
             const Vec3 dropped = point - slope * (point.y - floor - kFloorGap);
             floorShadows.push_back({dropped, dropped + kUp * _probeLift, unchanged, darkened});
         }

@@ -26,6 +26,8 @@ public:
         /// Where the mesh was when the shadow map was drawn, if that is not where it is now.
         const Mat4* castAt = nullptr;
         bool takesShadows = true;
+        /// For a batch that is kept while the camera moves.
+        bool keepsUnseen = false;
         Color tint;
     };
 

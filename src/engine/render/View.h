@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/Math.h"
 
 struct Sphere {
@@ -23,6 +25,14 @@ struct View {
     bool Sees(const Sphere& sphere) const {
         const Vec3 local = ToLocal(sphere.center);
         return std::abs(local.x) < halfSize.x + sphere.radius && std::abs(local.y) < halfSize.y + sphere.radius;
+    }
+
+    /// False only when the triangle lies wholly beyond one edge.
+    bool SeesTriangle(const std::array<Vec3, 3>& corners) const {
+        const Vec2 a = ToLocal(corners[0]);
+        const Vec2 b = ToLocal(corners[1]);
+        const Vec2 c = ToLocal(corners[2]);
+        return !Rect{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))}.Intersection({-halfSize, halfSize}).IsEmpty();
     }
 
     /// From the world to the cube from -1 to 1.

@@ -51,6 +51,20 @@ in vec4 color;
 out vec4 pixel;
 void main() { pixel = color; })";
 
+/// Makes the viewport reach far beyond the target, and returns the matrix that keeps the picture the same. Few
+/// triangles then cross its edge, and a software renderer is slow with every batch in which it must clip one.
+Mat4 WidenViewport(View view) {
+    glm::ivec4 viewport;
+    glm::ivec2 limit;
+    glGetIntegerv(GL_VIEWPORT, &viewport.x);
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, &limit.x);
+    const glm::ivec2 size(viewport.z, viewport.w);
+    const glm::ivec2 margin = glm::clamp((limit - size) / 2, glm::ivec2(0), size);
+    glViewport(-margin.x, -margin.y, size.x + 2 * margin.x, size.y + 2 * margin.y);
+    view.halfSize *= Vec2(size + 2 * margin) / Vec2(size);
+    return view.ToClip();
+}
+
 void Stream(const std::vector<WorldVertex>& vertices, Gl::VertexBuffer& buffer, DrawStats& stats) {
     if (vertices.empty()) return;
     buffer.Upload(vertices.data(), vertices.size());
@@ -78,10 +92,11 @@ void WorldRenderer::Draw(const Camera& camera, DrawStats& stats) {
     scenery.Update(view, camera.layer, _lighting, _shadows.GetTexelSize());
     GatherMovingThings(view, camera.layer);
 
+    const Mat4 toClip = WidenViewport(view);
     glEnable(GL_DEPTH_TEST);
     _shadows.GetTexture().Bind();
     _solidShader.Use();
-    _solidShader.Set("toClip", view.ToClip());
+    _solidShader.Set("toClip", toClip);
     _solidShader.Set("toShadowClip", _shadows.GetToClip());
     Stream(_batch.solid, _solid, stats);
     scenery.DrawSolid(view, stats);
@@ -98,7 +113,7 @@ void WorldRenderer::Draw(const Camera& camera, DrawStats& stats) {
 
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     _translucentShader.Use();
-    _translucentShader.Set("toClip", view.ToClip());
+    _translucentShader.Set("toClip", toClip);
     scenery.DrawTranslucent(stats);
     Stream(_batch.translucent, _translucent, stats);
 
