@@ -90,7 +90,6 @@ void WorldRenderer::Draw(const Camera& camera, DrawStats& stats) {
     const View view = camera.GetView();
     SceneryChunks& scenery = _scenery[camera.layer];
     scenery.Update(view, camera.layer, _lighting, _shadows.GetTexelSize());
-    GatherMovingThings(view, camera.layer);
 
     const Mat4 toClip = WidenViewport(view);
     glEnable(GL_DEPTH_TEST);
@@ -98,8 +97,11 @@ void WorldRenderer::Draw(const Camera& camera, DrawStats& stats) {
     _solidShader.Use();
     _solidShader.Set("toClip", toClip);
     _solidShader.Set("toShadowClip", _shadows.GetToClip());
-    Stream(_batch.solid, _solid, stats);
     scenery.DrawSolid(view, stats);
+    // The scenery is filled in on other threads while this one gathers the rest.
+    glFlush();
+    GatherMovingThings(view, camera.layer);
+    Stream(_batch.solid, _solid, stats);
 
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);

@@ -52,15 +52,16 @@ Figures::Figure Figures::Launch(const RunOptions& options) {
     game.Draw().Finish();
     const double toStartPage = sinceLaunch.GetMilliseconds();
 
-    // A frame takes its share of a second even when its work is done sooner.
-    double toPark = 0;
+    // The game's clock keeps up with frames that take longer than their share, as a real one would.
+    const double tappedAt = game.clock.Monotonic();
     game.afterFrame = [&](double logic) {
         const Stopwatch drawing;
         game.Draw().Finish();
-        toPark += std::max(logic + drawing.GetMilliseconds(), 1000.0 / options.fps);
+        game.clock.Advance(std::max((logic + drawing.GetMilliseconds()) / 1000 - 1.0 / options.fps, 0.0));
     };
     BusiestPark::Enter(game);
-    return {{"to_start_page_ms", Rounded(toStartPage)}, {"tap_to_park_ms", Rounded(toPark)}};
+    return {{"to_start_page_ms", Rounded(toStartPage)},
+            {"tap_to_park_ms", Rounded((game.clock.Monotonic() - tappedAt) * 1000)}};
 }
 
 Figures::Figure Figures::Drawing(const RunOptions& options) {
