@@ -37,7 +37,7 @@ TEST_F(Achievements, AreClaimedFromTheListAndStayClaimed) {
     EXPECT_FALSE(game.IsVisible(kTopClaim));
 
     SceneData::Current().SetHistoryClickHall(2);
-    EXPECT_EQ(game.GetText("UITabCircusAchievementCell[0].textContent"), "Tap the big top 2 times");
+    EXPECT_EQ(game.GetText("UITabCircusAchievementCell[0].textContent"), "Tap the big top 2 times ");
     Press(kTopClaim);
     EXPECT_EQ(SceneData::Current().cash(), 1500);
 

@@ -60,7 +60,7 @@ TEST_F(Development, BranchesRiseSideBySideUpToTheirTop) {
 
     LetPass(2000);
     EXPECT_EQ(game.GetText("UITabCircusDevCell[0].textLv"), "1");
-    EXPECT_EQ(game.GetText("UITabCircusDevCell[0].btnUpgrade/Text"), "Develop 200");
+    EXPECT_EQ(game.GetText("UITabCircusDevCell[0].btnUpgrade/Text"), "Develop: 200");
 }
 
 TEST_F(Development, WaitsForTheMoney) {

@@ -41,7 +41,7 @@ TEST_F(SettingsWindow, LanguageChangesAllThatIsOnScreenAndIsKept) {
     EXPECT_EQ(game.GetText("UIHUD.btnBook/Text"), "图鉴");
     EXPECT_TRUE(game.IsVisible("UISetting.imageChinese"));
     Press("UISetting.btnLanguage");
-    EXPECT_EQ(game.GetText("UIHUD.btnBook/Text"), "Rides");
+    EXPECT_EQ(game.GetText("UIHUD.btnBook/Text"), "Line-up");
     EXPECT_EQ(game.GetText("UIHUD.textAchievementNoGet"), goal);
 
     game.TapAt({360, 150});

@@ -4,6 +4,8 @@
 #include "business/circus/FeverData.h"
 #include "dev/TutorialFollower.h"
 #include "progression/achievement/AchievementData.h"
+#include "progression/achievement/AchievementEvents.h"
+#include "progression/achievement/AchievementManager.h"
 #include "progression/guide/GuideBlockFilter.h"
 #include "shell/config/GuideConfig.h"
 #include "shell/input/DragScreenInput.h"
@@ -150,6 +152,32 @@ TEST_F(Tutorial, LetsThePlayerCancelAndRunAhead) {
     };
     PlayToEnd(startFever, cancel);
     EXPECT_TRUE(SceneData::Current().GetSlot(1)->isLock);
+    // It waited for the early fever to end.
+    EXPECT_THAT(shown, Contains("Click_Fever"));
+}
+
+TEST_F(Tutorial, GoesOnWhenThePlayerClaimsAndRebuildsBetweenSteps) {
+    StartInPark({.tutorial = true});
+    const auto replaceCarousel = [this](const std::string& behaviour) {
+        if (behaviour != "Waiting_For_Tip") return;
+        SceneData::Current().AddCash(1e6);
+        Press("UIHUD.btnBook");
+        Press("UIBuildingBookCell[1].btnUnlock");
+        Press("UIBuildingUnlock.btnClose");
+        Press("slot:0");
+        Press("UIBuildingClick.btnPlace");
+        Press("UIBuildingSelectCell[1].btnBuilding");
+    };
+    const auto claim = [](const std::string& behaviour) {
+        if (behaviour != "Click_LevelUp") return;
+        while (const auto goal = AchievementManager::Instance().GetTopAchievementHasReward()) {
+            Dispatch(MEvent_AchievementGet{.showData = &*goal});
+        }
+    };
+    PlayToEnd(replaceCarousel, claim);
+    EXPECT_EQ(SceneData::Current().GetSlot(0)->buildingId, kJugglers);
+    EXPECT_THAT(shown, Not(Contains("Click_Achievement")));
+    EXPECT_THAT(shown, Not(Contains("Waiting_For_Tip")));
 }
 
 TEST_F(Tutorial, SkipsWhatAPlayerWhoRanAheadHasDone) {

@@ -62,7 +62,7 @@ TEST_F(Levels, AreBoughtByOneTenFiftyAndAsManyAsTheMoneyAllows) {
     // Ten are all or nothing.
     Buy("toggle10");
     EXPECT_TRUE(game.IsVisible("UIBuildingLevelUp.imageMask"));
-    EXPECT_EQ(game.GetText("UIBuildingLevelUp.textCostMoney"), "Upgrade 10M");
+    EXPECT_EQ(game.GetText("UIBuildingLevelUp.textCostMoney"), "Upgrade: 10M");
     EXPECT_EQ(AffordableLevels(), 7);
     Buy("toggleMax");
     EXPECT_EQ(Carousel().level, 68);

@@ -7,7 +7,6 @@
 #include "framework/module/ModuleEventManager.h"
 #include "progression/guide/GuideEvents.h"
 #include "progression/guide/UIGuideMask.h"
-#include "progression/guide/steps/GuideUtils.h"
 #include "shell/config/BuildingConfig.h"
 #include "shell/hud/UIHUD.h"
 #include "world/building/BuildingEvents.h"
@@ -101,7 +100,7 @@ Ref<UIBuildingSelectCell> GuideClickPlaceBuildingStep::FindCell() {
 }
 
 void GuideClickUIBookStep::StartStep() {
-    UNLOCK_BUILDING_INDEX = GetArgument(kFirstBuilding);
+    UNLOCK_BUILDING_INDEX = GetArgument(UNLOCK_BUILDING_INDEX);
     GuideClickUIStep::StartStep();
 }
 
@@ -118,7 +117,7 @@ void GuideClickUIBookStep::OnMaskUIOpen() {
 }
 
 void GuideClickUnlockBuildingStep::StartStep() {
-    UNLOCK_BUILDING_INDEX = GetArgument(kFirstBuilding);
+    UNLOCK_BUILDING_INDEX = GetArgument(UNLOCK_BUILDING_INDEX);
     if (IsUnlocked(UNLOCK_BUILDING_INDEX)) return GoNext();
     GuideClickUIStep::StartStep();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "progression/guide/steps/BaseGuideStep.h"
+#include "progression/guide/steps/GuideUtils.h"
 
 class UIBuildingBookCell;
 class UIBuildingSelectCell;
@@ -46,7 +47,7 @@ private:
     bool IsPointless() const override;
     void OnMaskUIOpen() override;
 
-    int UNLOCK_BUILDING_INDEX = 0;
+    int UNLOCK_BUILDING_INDEX = GuideUtils::kFirstBuilding;
 };
 
 /// "Unlock_Building": the catalogue's cell of the attraction in the argument, until it is bought and presented.
@@ -61,5 +62,5 @@ private:
     void OnMaskUIOpen() override;
     Ref<UIBuildingBookCell> FindCell() const;
 
-    int UNLOCK_BUILDING_INDEX = 0;
+    int UNLOCK_BUILDING_INDEX = GuideUtils::kFirstBuilding;
 };

@@ -4,7 +4,6 @@
 #include "framework/module/ModuleEventManager.h"
 #include "progression/guide/GuideEvents.h"
 #include "progression/guide/UIGuideTalk.h"
-#include "progression/guide/steps/GuideUtils.h"
 #include "shell/config/GuideConfig.h"
 
 namespace {
@@ -43,7 +42,7 @@ void GuideDialogStep::OnDialogClosed(ASEvent& /*event*/) {
 }
 
 void GuideCheckBuildingCost::StartStep() {
-    UNLOCK_BUILDING_INDEX = GetArgument(GuideUtils::kFirstBuilding);
+    UNLOCK_BUILDING_INDEX = GetArgument(UNLOCK_BUILDING_INDEX);
     if (SkipIfPointless()) return;
     const auto isReady = [this] { return GuideUtils::CanAfford(UNLOCK_BUILDING_INDEX) && !GuideUtils::IsWindowBusy(); };
     When(kMoneyPollMilliseconds, isReady, [this] { OpenDialog(); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "progression/guide/steps/BaseGuideStep.h"
+#include "progression/guide/steps/GuideUtils.h"
 
 /// "Open_Dialog": one line, which a tap closes. The argument is the backdrop's alpha, from 1 to 255.
 class GuideDialogStep : public BaseGuideStep {
@@ -34,5 +35,5 @@ private:
     bool IsPointless() const override;
     void Skip() override;
 
-    int UNLOCK_BUILDING_INDEX = 0;
+    int UNLOCK_BUILDING_INDEX = GuideUtils::kFirstBuilding;
 };

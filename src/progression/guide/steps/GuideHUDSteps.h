@@ -23,6 +23,7 @@ public:
 
 private:
     bool IsPointless() const override;
+    bool EndsWithTalk() const override { return true; }
     void Aim(UIGuideMask& mask) override;
 };
 

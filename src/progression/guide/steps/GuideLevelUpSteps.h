@@ -10,6 +10,7 @@ public:
 
 private:
     bool IsPointless() const override;
+    bool EndsWithTalk() const override { return true; }
     void Aim(UIGuideMask& mask) override;
 };
 
@@ -26,6 +27,7 @@ private:
     bool IsPointless() const override;
     /// Leaves the window open.
     void Skip() override { GuideMaskTalkStep::EndStep(); }
+    bool EndsWithTalk() const override { return true; }
     void Aim(UIGuideMask& mask) override;
 
     bool _isWaitingUI = false;

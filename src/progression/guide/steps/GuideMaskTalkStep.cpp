@@ -25,6 +25,7 @@ void GuideMaskTalkStep::ShowViews() {
     if (HoldsCamera()) DragScreenInput::Instance().dragEnable = false;
     Listen(GuideEvent::On_Dialog_Opened, {this, &GuideMaskTalkStep::TakeTalk});
     Listen(GuideEvent::On_Mask_Opened, {this, &GuideMaskTalkStep::TakeMask});
+    if (EndsWithTalk()) Listen(GuideEvent::On_Dialog_Closed, {this, &GuideMaskTalkStep::OnDialogClosed});
     Dispatch(MEvent_GuideUIMaskOpen{});
     Dispatch(MEvent_GuideUITalkOpen{});
 }

@@ -16,6 +16,8 @@ protected:
     virtual void Aim(UIGuideMask& mask) = 0;
     /// Whether the park cannot be dragged while the views are shown.
     virtual bool HoldsCamera() const { return true; }
+    /// Whether closing the talk ends the step too. Only a talk that an earlier step left open can be closed by a tap.
+    virtual bool EndsWithTalk() const { return false; }
 
     void ShowViews();
     void HideViews();
@@ -24,6 +26,7 @@ protected:
 private:
     void TakeMask(ASEvent& event);
     void TakeTalk(ASEvent& event);
+    void OnDialogClosed(ASEvent& /*event*/) { EndStep(); }
 
     Ref<UIGuideMask> _uiMask;
     Ref<UIGuideTalk> _uiTalk;
