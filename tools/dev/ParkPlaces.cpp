@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "world/building/BuildingCenter.h"
+#include "world/building/BuildingModel.h"
 
 namespace {
 
@@ -34,12 +35,13 @@ Vec2 ToScreen(const BoxCollider& place, Vec2 spot) {
     return Camera::Main()->WorldToScreenPoint(place.GetNode().TransformPoint(local));
 }
 
-/// A touch on a slot's attraction is as good as one on its ground.
+/// On a slot with an attraction only that counts, since its ground ignores taps during a show.
 bool Reaches(Vec2 point, const BoxCollider& place) {
     const Ref<BoxCollider> hit = BoxCollider::Raycast(Camera::Main()->ScreenPointToRay(point));
     if (!hit) return false;
+    if (hit == &place) return !place.GetNode().GetComponentInDirectChildren<BuildingModel>();
     const Vec3 offset = place.GetNode().InverseTransformPoint(hit->GetNode().GetPosition()) - place.center;
-    return hit == &place || (std::abs(offset.x) < place.size.x / 2 && std::abs(offset.z) < place.size.z / 2);
+    return std::abs(offset.x) < place.size.x / 2 && std::abs(offset.z) < place.size.z / 2;
 }
 
 std::optional<Vec2> FindTouchPoint(const BoxCollider& place) {
@@ -50,7 +52,8 @@ std::optional<Vec2> FindTouchPoint(const BoxCollider& place) {
     return std::nullopt;
 }
 
-/// False when the UI leaves no ground to take hold of.
+}  // namespace
+
 bool DragTowardsMiddle(Driver& driver, Vec2 point) {
     const Rect screen = Canvas::GetPixelRect();
     const Vec2 way = screen.Center() - point;
@@ -66,8 +69,6 @@ bool DragTowardsMiddle(Driver& driver, Vec2 point) {
     }
     return false;
 }
-
-}  // namespace
 
 bool IsParkPlace(std::string_view target) {
     return target == kHall || target.starts_with(kSlotPrefix);

@@ -12,7 +12,7 @@ import sys
 from pathlib import Path
 
 # The ladder. One price per attraction, in catalogue order: these set the pace of the whole game.
-UNLOCK_COSTS = [100, 1500, 25e3, 120e3, 800e3, 6e6, 50e6, 300e6, 1.8e9, 7e9, 22e9, 60e9]
+UNLOCK_COSTS = [100, 1500, 40e3, 600e3, 5e6, 70e6, 750e6, 5e9, 35e9, 200e9, 900e9, 3.5e12]
 # A slot costs a share of the attraction that it is meant for, named by its catalogue position.
 SLOT_SHARE = 0.5
 SLOT_PARTNERS = {"small": [None, 1, 3, 4, 6, 7], "big": [2, 5, 8, 10]}
@@ -24,9 +24,9 @@ MILESTONES = [10, 25, 50, 75, 100, 125, 150]  # each doubles what the levels hav
 QUALITY_LEVELS = [0, 25, 50, 75, 100]
 LEVEL_COST = 15  # of the first attraction's first level
 LEVEL_COST_GROWTH = 1.11  # per level
-LEVEL_COST_TIER = 3.4  # per attraction
+LEVEL_COST_TIER = 4.8  # per attraction
 TICKET_GAIN = 2  # of the first attraction's first level
-TICKET_GAIN_TIER = 2.4  # per attraction
+TICKET_GAIN_TIER = 3.5  # per attraction
 
 # Stars. Each is priced for one level and adds a share of that level's ticket price and fame.
 STAR_LEVELS = [30, 55, 80, 105, 130]
@@ -45,12 +45,12 @@ BRANCHES = [
     ("环境升级", 10, 0.6, "获得的名声提升{0}%"),
 ]
 TOP_DEV_LEVEL = 20
-DEV_COST_RANGE = (10e3, 5e9)  # first and last step; the steps between grow evenly
+DEV_COST_RANGE = (20e3, 100e9)  # first and last step; the steps between grow evenly
 DEV_SECONDS_RANGE = (20, 1800)
 
 # Matches. A day is a minute of play, so the sum of the days is the shortest possible game.
-MATCH_DAYS = [20, 35, 50, 60, 70, 80, 85, 90]
-MATCH_FEES = [500e3, 15e6, 150e6, 600e6, 2e9, 5e9, 12e9, 30e9]
+MATCH_DAYS = [30, 35, 45, 55, 70, 80, 85, 90]
+MATCH_FEES = [3e6, 80e6, 500e6, 3e9, 15e9, 50e9, 150e9, 400e9]
 MATCH_PRIZE_IN_FEES = 2
 
 CONFIG = Path(__file__).resolve().parents[2] / "assets" / "config"
