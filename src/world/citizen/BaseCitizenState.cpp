@@ -9,7 +9,7 @@ void BaseCitizenState::SetInitData(CitizenSoul& soul, Node& body) {
 
 void BaseCitizenState::OnRecycle() {
     BaseState::OnRecycle();
-    if (_self) Tweens::Kill(*_self);
+    if (_walk) _walk->Kill();
     _soul = nullptr;
     _self = nullptr;
 }
@@ -20,6 +20,7 @@ void BaseCitizenState::Walk(std::span<const Vec3> points, Callback<> onArrival, 
     for (const Vec3 point : points) length += glm::distance(std::exchange(from, point), point);
 
     PlayAnim(PlayerAnimConst::Walk);
-    Tweens::Kill(*_self);
-    Tweens::Path(*_self, points, length / _soul->speed() * timeFactor).FaceForward().OnComplete(std::move(onArrival));
+    if (_walk) _walk->Kill();
+    _walk = &Tweens::Path(*_self, points, length / _soul->speed() * timeFactor);
+    _walk->FaceForward().OnComplete(std::move(onArrival));
 }

@@ -6,6 +6,8 @@
 #include "world/citizen/CitizenModel.h"
 #include "world/state/BaseState.h"
 
+class Tween;
+
 inline namespace Citizen {
 inline namespace fsm {
 
@@ -36,6 +38,10 @@ protected:
     /// The body.
     Ref<Node> _self;
     Ref<CitizenSoul> _soul;
+
+private:
+    /// Kept, because finding it by its target would search the walks of the whole crowd.
+    Ref<Tween> _walk;
 };
 
 }  // namespace fsm

@@ -4,6 +4,7 @@
 #include "dev/bench/Figures.h"
 #include "dev/bench/Measuring.h"
 #include "engine/anim/Tweens.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "framework/module/ModuleEventManager.h"
@@ -14,12 +15,24 @@ namespace {
 
 constexpr double kMinute = 60;
 
-double MedianLogicTime(const RunOptions& options, size_t crowd) {
+/// Medians. Frames that are not drawn find all their data in the processor's caches, which real ones never do.
+struct LogicTime {
+    double drawn;
+    double undrawn;
+};
+
+LogicTime TimeLogic(const RunOptions& options, size_t crowd) {
     BusiestPark park(options, crowd);
-    std::vector<double> times;
-    park.measure = [&](double milliseconds) { times.push_back(milliseconds); };
-    park.Wait(kMinute);
-    return Median(times);
+    const auto time = [&](double seconds, bool isDrawn) {
+        std::vector<double> times;
+        park.measure = [&](double milliseconds) {
+            times.push_back(milliseconds);
+            if (isDrawn) park.Draw().Finish();
+        };
+        park.Wait(seconds);
+        return Median(times);
+    };
+    return {.drawn = time(5, true), .undrawn = time(kMinute, false)};
 }
 
 /// Changes when a node comes or goes, a tween is made, a label changes, or a visitor takes up something else.
@@ -52,15 +65,21 @@ Figures::Figure Figures::Logic(const RunOptions& options) {
         park.Wait(kMinute);
         park.VisitWindows([&] { ++windows; });
     }
-    return {{"visitors", Median(crowds)}, {"frames", times.size()},
-            {"windows_opened", windows},  {"median_ms", Median(times)},
-            {"p99_9_ms", Percentile(times, 0.999)}, {"worst_ms", Percentile(times, 1)}};
+    return {{"visitors", Median(crowds)},
+            {"frames", times.size()},
+            {"windows_opened", windows},
+            {"median_ms", Median(times)},
+            {"p99_9_ms", Percentile(times, 0.999)},
+            {"worst_ms", Percentile(times, 1)}};
 }
 
 Figures::Figure Figures::Scaling(const RunOptions& options) {
-    const double usual = MedianLogicTime(options, BusiestPark::kUsualCrowd);
-    const double tenfold = MedianLogicTime(options, 10 * BusiestPark::kUsualCrowd);
-    return {{"median_ms", usual}, {"tenfold_crowd_median_ms", tenfold}, {"ratio", Rounded(tenfold / usual)}};
+    const LogicTime usual = TimeLogic(options, BusiestPark::kUsualCrowd);
+    const LogicTime tenfold = TimeLogic(options, 10 * BusiestPark::kUsualCrowd);
+    const auto compare = [](double few, double many) {
+        return Figure{{"median_ms", few}, {"tenfold_crowd_median_ms", many}, {"ratio", Rounded(many / few)}};
+    };
+    return {{"drawn", compare(usual.drawn, tenfold.drawn)}, {"undrawn", compare(usual.undrawn, tenfold.undrawn)}};
 }
 
 Figures::Figure Figures::Allocations(const RunOptions& options) {
