@@ -73,12 +73,11 @@ Tour TourYoungPark() {
     return {
         "young",
         {
-            {"park", {Enter("0=100001,3 1=-1 cash=9 gold=0")}},
+            {"park", {Enter("0=100001,3 1=-1 cash=9 gold=0", [] { GlobalConfig::Instance().satisClickMainProp = 1; })}},
             {"toast", {"UIHUD.btnDev"}},
-            {"hall", {Wait(2), "hall", "hall", "hall"}},
+            {"hall", {Wait(2), "hall"}},
             {"show", {Await("UIBuildingProgress"), Await("UIBuildingFloatMoney")}},
             {"chat", {Await("UIChatBubble"), Wait(1)}},
-            {"face", {Await("UISatisfactionBubble")}},
             {"satisfaction", {"UIHUD.btnSatisfaction"}},
             {"empty-slot", {"UIHUD.btnSatisfactionClose", "UIBuildingNoPlace.btnPlace"}},
             {"buy-slot", {"UIBuildingSelect.btnClose", "slot:2"}},
