@@ -1,6 +1,7 @@
 #include "business/circus/CircusUtils.h"
 #include "business/pay/PayEvents.h"
 #include "business/pay/PaymentUI.h"
+#include "engine/ui/Button.h"
 #include "framework/module/ModuleEventManager.h"
 #include "shell/config/PayConfig.h"
 #include "shell/player/PlayerData.h"
@@ -83,6 +84,16 @@ TEST_F(Shop, APackCannotBeBoughtWithoutAStore) {
     EXPECT_EQ(Diamonds(), 0);
     Press("UIPay.btnClose");
     EXPECT_FALSE(game.IsVisible("UIPay"));
+}
+
+TEST_F(Shop, TheWaitForTheStoreEndsThoughTheWindowHasClosed) {
+    OpenShop();
+    // As when the tap falls into the last frame of the closing animation.
+    const auto button = game.Find("UIPayDiamondCell.btnExchange").GetComponent<Button>();
+    button->onClick.Add(button.Get(), [] { Dispatch(MEvent_PayUIClose{}); });
+    Press("UIPayDiamondCell.btnExchange");
+    EXPECT_TRUE(game.IsVisible("AlertBox"));
+    EXPECT_FALSE(game.IsVisible("LoadingUI"));
 }
 
 TEST_F(Shop, ABoughtPackSurvivesACrash) {

@@ -18,8 +18,9 @@ void UIPayDiamondCell::SetData(const PayConfigData& data) {
 void UIPayDiamondCell::OnClickExchange() {
     if (!_data || _maskId != -1) return;
     _maskId = CommonUI::ShowUIMask(Tr("等待支付中"));
-    // Not tied to this card: a pack that was paid for is granted whatever has become of the window.
-    const auto onAnswer = [card = Ref(this), pack = _data](PurchaseResult result) {
+    // Not tied to this card: whatever has become of the window, the mask goes and a pack that was paid for is granted.
+    const auto onAnswer = [card = Ref(this), pack = _data, maskId = _maskId](PurchaseResult result) {
+        CommonUI::CloseUIMask(maskId);
         if (card) card->CheckCloseMask();
         if (result == PurchaseResult::Purchased) {
             Dispatch(MEvent_PayBuyGold{.cfg = pack});

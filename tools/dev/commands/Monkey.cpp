@@ -21,14 +21,15 @@ public:
                  {"--from", &_saves,
                   "The saves to start from: new, middle, late. All three by default, and with "
                   "--data-dir the one that is there"},
-                 {"--taps", &_listsTaps, "Also report how often each control was tapped"}}};
+                 {"--taps", &_listsTaps, "Also report how often each control was tapped"},
+                 {"--log", &_showsLog, "Show the game's whole log, and not only its errors"}}};
     }
 
     bool Run(RunOptions options) override {
         if (!(_minutes > 0)) throw std::invalid_argument("--minutes must be more than 0");
         if (_saves.empty()) _saves = options.dataFolder.empty() ? Names{"new", "middle", "late"} : Names{"new"};
         std::ranges::for_each(_saves, ParseStartingSave);
-        QuietenLog();
+        if (!_showsLog) QuietenLog();
         return std::ranges::all_of(_saves, [&](const std::string& save) { return PlayFrom(save, options); });
     }
 
@@ -72,6 +73,7 @@ private:
     double _minutes = 10;
     Names _saves;
     bool _listsTaps = false;
+    bool _showsLog = false;
 };
 
 }  // namespace

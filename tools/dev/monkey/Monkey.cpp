@@ -43,6 +43,7 @@ void Monkey::Act() {
         {400, &Monkey::TapControl},
         {60, &Monkey::TapControlTwice},
         {40, &Monkey::TapTwoControls},
+        {30, &Monkey::TapWhileClosing},
         {20, &Monkey::HoldControl},
         {150, &Monkey::TapPlace},
         {20, &Monkey::DrumOnHall},

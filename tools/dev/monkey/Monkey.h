@@ -49,6 +49,7 @@ private:
     void TapControl();
     void TapControlTwice();
     void TapTwoControls();
+    void TapWhileClosing();
     void HoldControl();
     void TapPlace();
     void DrumOnHall();

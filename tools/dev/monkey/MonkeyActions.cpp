@@ -94,6 +94,13 @@ void Monkey::TapTwoControls() {
     _game.FinishInput();
 }
 
+void Monkey::TapWhileClosing() {
+    const std::optional<Reach> control = ChooseControl();
+    if (!control || !TapIfThere(FindReach(_game, _dice, IsNamed("btnClose")))) return;
+    _game.Wait(_dice.Range(0.0f, 0.25f));
+    TapIfThere(control);
+}
+
 void Monkey::HoldControl() {
     const std::optional<Reach> control = ChooseControl();
     if (!control) return;
