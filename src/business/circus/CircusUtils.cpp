@@ -81,7 +81,8 @@ double GetMinIncome(const SceneAbstractData* sceneData) {
         static_cast<double>(std::ranges::count_if(sceneData->slotDatas, &SlotAbstractData::HasBuilding));
     double prices = 0;
     for (const BuildingAbstractData& building : sceneData->buildingDatas) {
-        prices += BuildingUtils::GetGamePrice(building);
+        // A save may hold a type that the tables no longer have.
+        if (building.GetCfg()) prices += BuildingUtils::GetGamePrice(building);
     }
 
     const GlobalConfig& tuning = GlobalConfig::Instance();

@@ -5,6 +5,7 @@
 #include "shell/boot/CommonEventList.h"
 #include "shell/player/PlayerData.h"
 #include "shell/save/SaveEvents.h"
+#include "shell/save/SaveLimits.h"
 #include "shell/save/SaveRecords.h"
 
 EventRoutes PlayerProcessor::listenModuleEvents() {
@@ -30,6 +31,7 @@ void PlayerProcessor::Update() {
 void PlayerProcessor::ReadRecord() {
     PlayerData& player = PlayerData::Instance();
     if (auto saved = ReadSaveRecord<PlayerSaveData>(PLAYER_SAVE_KEY)) {
+        KeepWithinLimits(*saved);
         player.saveData = std::move(*saved);
         player.Init();
         Log::Info("Player save read!");

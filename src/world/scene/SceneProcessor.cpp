@@ -12,6 +12,7 @@
 #include "shell/input/DragScreenInput.h"
 #include "shell/player/PlayerData.h"
 #include "shell/save/SaveEvents.h"
+#include "shell/save/SaveLimits.h"
 #include "shell/save/SaveRecords.h"
 #include "shell/start/StartEvents.h"
 #include "shell/ui/LayerManager.h"
@@ -76,6 +77,7 @@ EventRoutes SceneProcessor::listenModuleEvents() {
 void SceneProcessor::ReadRecord() {
     SceneData& scenes = SceneData::Instance();
     if (auto saved = ReadSaveRecord<SceneSaveData>(SCENE_SAVE_KEY)) {
+        for (auto& [name, scene] : *saved) KeepWithinLimits(scene);
         scenes.saveData = std::move(*saved);
         scenes.Init();
         Log::Info("Scene save read!");

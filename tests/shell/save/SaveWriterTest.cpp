@@ -119,6 +119,7 @@ TEST_F(SaveOnDisk, AKillAtAnyMomentLeavesTheOldSaveOrTheNewOne) {
         waitpid(game, &status, 0);
         ASSERT_TRUE(isSaving);
         ASSERT_EQ(WTERMSIG(status), SIGKILL);
+        ASSERT_NO_THROW(SaveFile().Read()) << "after kill " << kills;
 
         Launch();
         ASSERT_THAT(PlayerData::Instance().gold, AnyOf(savedGold.load(), savedGold + 1)) << "after kill " << kills;

@@ -2,11 +2,16 @@
 #include "engine/assets/Resources.h"
 #include "framework/file/FileManager.h"
 #include "framework/file/ZellEncryptCenter.h"
+#include "shell/config/GlobalConfig.h"
 #include "shell/player/PlayerData.h"
 #include "shell/save/SaveProcessor.h"
 #include "support/GameData.h"
 #include "support/GameTest.h"
 #include "world/scene/SceneData.h"
+
+using testing::AllOf;
+using testing::Gt;
+using testing::Lt;
 
 namespace {
 
@@ -52,18 +57,51 @@ TEST_F(SavedGame, OneWhoseIndexesPointNowhereStillOpens) {
         park.GetSlot(1)->isLock = park.GetSlot(2)->isLock = false;
         park.GetSlot(2)->index = wild;
         for (BuildingAbstractData& building : park.buildingDatas) building.level = building.star = wild;
+        park.buildingDatas.emplace_back().index = wild;
         for (auto& [branch, level] : park.devLevels) level = wild;
         park.publicMap[wild] = INT32_MAX;
         PlayerData::Instance().guide = PlayerData::Instance().cashLv = wild;
-        game.Quit();
 
-        game.Start();
+        game.Restart(60);
         EnterPark(game);
         game.Wait(20);
         EXPECT_TRUE(game.IsVisible("UIHUD"));
-        EXPECT_EQ(SceneData::Current().GetSlot(0)->buildingId, wild) << "it is not taken for a damaged save";
+        SceneAbstractData& opened = SceneData::Current();
+        EXPECT_FALSE(opened.GetSlot(0)->HasBuilding());
+        EXPECT_EQ(opened.GetSlot(2)->buildingId, 100001) << "it is not taken for a damaged save";
+        EXPECT_EQ(opened.GetSlot(2)->index, 2);
+        EXPECT_EQ(opened.level, wild < 0 ? 0 : 2);
+        EXPECT_TRUE(opened.GetBuildingData(100001)->GetLevelCfg());
+        EXPECT_TRUE(opened.GetBuildingData(100001)->GetStarCfg());
         game.Quit();
     }
+}
+
+TEST_F(SavedGame, NumbersAtTheEndOfTheirRangeDoNotWrapAround) {
+    const std::string save = Encode(R"({
+        "Player": "{\"gold\":9223372036854775807,\"feverTimes\":2147483647,\"saveTime\":\"-9223372036854775808\"}",
+        "Scene": "{\"a\":{\"sceneName\":\"city_a\",\"lastSaveTime\":-9223372036854775808,\"enterTime\":3e38}}"})");
+    FileManager::Instance().SaveString(SaveFile::SAVE_PATH, save);
+    game.Start();
+    EnterPark(game);
+    EXPECT_THAT(PlayerData::Instance().gold, AllOf(Gt(0), Lt(INT64_MAX / 2)));
+    EXPECT_THAT(PlayerData::Instance().feverTimes(), AllOf(Gt(0), Lt(INT32_MAX / 2)));
+    EXPECT_EQ(SceneData::Current().idleTime, GlobalConfig::Instance().idleMaxTime) << "it has been a long absence";
+    EXPECT_LT(SceneData::Current().enterTime, INT32_MAX);
+}
+
+TEST_F(SavedGame, ATableThatFailsToLoadCostsNoProgress) {
+    Enter();
+    SceneData::Current().level = 2;
+    SceneData::Current().GetBuildingData(100001)->level = 3;
+    game.Quit();
+
+    for (const char* table : {"park_level", "building_level", "slot"}) UseTable(table, "[");
+    Enter();
+    EXPECT_THAT(log.TakeErrors(), testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(SceneData::Current().level, 2);
+    EXPECT_EQ(SceneData::Current().GetBuildingData(100001)->level, 3);
+    EXPECT_EQ(SceneData::Current().slotDatas.size(), 10);
 }
 
 TEST_F(SavedGame, ADamagedOneIsKeptAsideAndANewGameStarts) {

@@ -13,7 +13,12 @@ size_t CountAllocations() {
     return allocationCount;
 }
 
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+// g++ tells of a sanitizer with macros, clang with this test.
+#ifndef __has_feature
+#define __has_feature(feature) 0
+#endif
+
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__) && !__has_feature(address_sanitizer)
 
 // Not inlined, or the compiler sees `free` paired with `new` and warns.
 [[gnu::noinline]] void* operator new(size_t size) {
