@@ -1,3 +1,5 @@
+#include <span>
+
 #include "engine/assets/Fields.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"

@@ -88,7 +88,7 @@ TEST_F(Development, VideosAndDiamondsShortenIt) {
     PlayerData::Instance().gold = 1000;
     Press(kFinish);
     game.Wait(0.6);
-    EXPECT_NEAR(PlayerData::Instance().gold, 1000 - 800 / 2, 3);
+    EXPECT_NEAR(PlayerData::Instance().gold, 1000 - 800 / 2.0, 3);
     EXPECT_EQ(Park().devLevels[kService], 1);
 }
 

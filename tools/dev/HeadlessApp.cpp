@@ -3,10 +3,10 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "dev/Pictures.h"
 #include "dev/bench/Measuring.h"
 #include "engine/platform/AssetFolder.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Png.h"
 #include "engine/platform/StoreService.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"

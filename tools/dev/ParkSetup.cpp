@@ -39,8 +39,9 @@ void Apply(const ParkSetup& setup) {
     scene.level = setup.level.value_or(scene.level);
     player.gold = setup.gold.value_or(player.gold);
     // A finished tutorial rests in its last group.
-    if (!setup.tutorial)
+    if (!setup.tutorial) {
         player.guide = std::ranges::max(GuideConfig::Instance().GetRecords(), {}, &GuideConfigData::group).group;
+    }
     if (setup.adjust) setup.adjust();
 }
 

@@ -81,7 +81,7 @@ std::optional<std::string> FindPath(Node& view, Node& node) {
     std::string path;
     for (Ref<Node> step = &node; step != &view; step = step->GetParent()) {
         if (step->GetName().empty()) continue;
-        path = path.empty() ? step->GetName() : step->GetName() + "/" + path;
+        path.insert(0, step->GetName() + (path.empty() ? "" : "/"));
         if (FindDescendant(view, path) == &node) return "." + path;
     }
     return &view == &node ? std::optional<std::string>("") : std::nullopt;

@@ -1,13 +1,12 @@
 #include "business/cash/UICashRequest.h"
 
-#include <algorithm>
-
 #include "business/cash/CashEvents.h"
 #include "business/cash/CashManager.h"
 #include "engine/assets/Fields.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Utf8.h"
 #include "framework/module/ModuleEventManager.h"
 #include "framework/timer/TimeCounter.h"
 #include "shell/ads/ADManager.h"
@@ -18,12 +17,8 @@ template class ComponentType<UICashRequest>;
 
 namespace {
 
-constexpr int kMinAccountLength = 11;
+constexpr size_t kMinAccountLength = 11;
 constexpr float kSendDelayMs = 3000;
-
-auto CountCharacters(std::string_view utf8) {
-    return std::ranges::count_if(utf8, [](char byte) { return (byte & 0xC0) != 0x80; });
-}
 
 }  // namespace
 
@@ -51,7 +46,7 @@ void UICashRequest::Submit() {
         CommonUI::ShowAlert("", Tr("失败,请检查网络!"));
         return;
     }
-    if (CountCharacters(inputNumber->GetText()) < kMinAccountLength) {
+    if (Utf8::Length(inputNumber->GetText()) < kMinAccountLength) {
         CommonUI::ShowAlert("", Tr("失败,输入错误"));
         return;
     }

@@ -9,11 +9,6 @@ Tween& Tween::SetEase(Ease ease) {
     return *this;
 }
 
-Tween& Tween::SetDelay(float seconds) {
-    _delay = seconds;
-    return *this;
-}
-
 Tween& Tween::SetLoops(int count, LoopType type) {
     _loops = count == 0 ? 1 : count;
     _loopType = type;
@@ -40,15 +35,6 @@ Tween& Tween::Insert(float seconds, Tween& step) {
     _duration = std::max(_duration, step._delay + step._duration * static_cast<float>(std::max(step._loops, 1)));
     _steps.push_back(Tweens::Release(step));
     return *this;
-}
-
-Tween& Tween::AppendInterval(float seconds) {
-    _duration += seconds;
-    return *this;
-}
-
-Tween& Tween::AppendCallback(Callback<> callback) {
-    return Append(Tweens::Delay(*_target, 0, std::move(callback)));
 }
 
 void Tween::Kill() {

@@ -16,7 +16,6 @@ class Tween : public Object {
 public:
     /// The default is `Ease::OutQuad`.
     Tween& SetEase(Ease ease);
-    Tween& SetDelay(float seconds);
     /// A negative count loops for ever.
     Tween& SetLoops(int count, LoopType type = LoopType::Restart);
     Tween& OnComplete(Callback<> callback);
@@ -29,8 +28,6 @@ public:
 
     Tween& Append(Tween& step) { return Insert(_duration, step); }
     Tween& Insert(float seconds, Tween& step);
-    Tween& AppendInterval(float seconds);
-    Tween& AppendCallback(Callback<> callback);
 
     /// Of one loop.
     float GetDuration() const { return _duration; }

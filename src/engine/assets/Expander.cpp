@@ -169,8 +169,9 @@ void Expander::Repeat(const Element& source, const Element& head, const Scope& s
 
     for (int round = 0; round < count; ++round) {
         Scope inner{&scope, {{index, std::to_string(round)}}, scope.slot};
-        for (const auto& [name, items] : lists)
+        for (const auto& [name, items] : lists) {
             inner.variables[name] = items[static_cast<size_t>(round) % items.size()];
+        }
         const size_t first = out.size();
         ExpandChildren(source, inner, out);
 

@@ -44,13 +44,9 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::Bind(Fields& fields) {
-    BIND_FIELDS(fields, _clip, _playOnEnable);
+    BIND_FIELDS(fields, _clip);
     fields.Bind("volume", _playback.volume);
     fields.Bind("loop", _playback.loop);
-}
-
-void AudioSource::OnEnable() {
-    if (_playOnEnable) Play();
 }
 
 void AudioSource::Update() {

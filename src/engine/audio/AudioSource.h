@@ -8,7 +8,7 @@
 /// Plays one clip at a time, and stops when it is switched off. What it reports follows game time, and so is the same
 /// with or without a sound device.
 ///
-/// In a template: `<AudioSource clip="sfx/sfx_poster" volume="0.8" loop="false" playOnEnable="true"/>`.
+/// In a template: `<AudioSource clip="sfx/sfx_poster" volume="0.8" loop="false"/>`.
 class AudioSource : public Component {
 public:
     const AudioClip* GetClip() const { return _clip; }
@@ -17,9 +17,7 @@ public:
     float GetVolume() const { return _playback.volume; }
     /// Kept within 0 to 1.
     void SetVolume(float volume);
-    float GetPitch() const { return _playback.pitch; }
     void SetPitch(float pitch);
-    bool IsLooping() const { return _playback.loop; }
     void SetLoop(bool loop);
 
     /// From the start. Does nothing without a clip.
@@ -29,7 +27,6 @@ public:
 
 protected:
     void Bind(Fields& fields) override;
-    void OnEnable() override;
     void OnDisable() override { Stop(); }
     void Update() override;
 
@@ -38,7 +35,6 @@ private:
 
     const AudioClip* _clip = nullptr;
     Playback _playback;
-    bool _playOnEnable = false;
     bool _playing = false;
     /// Seconds into the clip.
     double _position = 0;

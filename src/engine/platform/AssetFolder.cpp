@@ -10,7 +10,7 @@ fs::path FindAssetFolder() {
     const BuildSettings build = BuildSettings::Configured();
     const fs::path programFolder = fs::canonical("/proc/self/exe").parent_path();
     for (const std::string& place : {build.sourceAssets, build.installedAssets}) {
-        const fs::path folder = (programFolder / place).lexically_normal();
+        fs::path folder = (programFolder / place).lexically_normal();
         if (fs::exists(folder / "palette.xml")) return folder;
     }
     throw std::runtime_error("The game's assets are missing from " +

@@ -113,8 +113,10 @@ VertexBuffer::VertexBuffer(size_t stride, std::initializer_list<Attribute> attri
     for (const Attribute& attribute : attributes) {
         const bool isByte = attribute.type == Type::Byte;
         glEnableVertexAttribArray(location);
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset in the guise of a pointer.
+        const void* offset = reinterpret_cast<const void*>(attribute.offset);
         glVertexAttribPointer(location++, attribute.count, isByte ? GL_UNSIGNED_BYTE : GL_FLOAT, isByte,
-                              static_cast<GLsizei>(stride), reinterpret_cast<const void*>(attribute.offset));
+                              static_cast<GLsizei>(stride), offset);
     }
 }
 

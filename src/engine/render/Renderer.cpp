@@ -25,7 +25,7 @@ struct Renderer::Surface {
     explicit Surface(glm::ivec2 size)
         : texture(size), resolved(texture, Gl::Texture::Format::Rgba), multisampled(size, kSamples) {}
     ~Surface() {
-        if (owner) owner->_pixels = nullptr;
+        if (RenderTexture* target = owner.Get()) target->_pixels = nullptr;
     }
 
     void Draw(const Camera& camera, WorldRenderer& world, DrawStats& stats) const {

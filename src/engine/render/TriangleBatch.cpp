@@ -11,6 +11,7 @@ constexpr float kProbeLift = 1.6f;
 constexpr float kFloorGap = 0.03f;
 
 uint32_t Pack(Vec3 color, float alpha) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround would cost a call for each channel.
     const auto byte = [](float value) { return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); };
     const Vec3 scaled = glm::min(color, 1.0f) * alpha;
     return std::bit_cast<uint32_t>(std::array{byte(scaled.r), byte(scaled.g), byte(scaled.b), byte(alpha)});

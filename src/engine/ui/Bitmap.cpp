@@ -29,8 +29,9 @@ Bitmap Bitmap::Dilated(float radius) const {
     const int span = 2 * reach + 1;
     std::vector<int> brush;
     for (int y = -reach; y <= reach; ++y) {
-        for (int x = -reach; x <= reach; ++x)
+        for (int x = -reach; x <= reach; ++x) {
             brush.push_back(static_cast<int>((radius - glm::length(Vec2(x, y))) * 255));
+        }
     }
 
     Bitmap result(size + 2 * reach);
@@ -42,7 +43,7 @@ Bitmap Bitmap::Dilated(float radius) const {
             if (coverage == 0) continue;
             for (int row = 0; row < span; ++row) {
                 Pixel* target = &result.At(x, y + row);
-                const int* strength = &brush[static_cast<size_t>(row * span)];
+                const int* strength = &brush[row * span];
                 for (int column = 0; column < span; ++column) {
                     const int grown = std::min(strength[column] + coverage, 255);
                     if (grown > target[column].a) target[column] = Pixel(static_cast<uint8_t>(grown));

@@ -10,10 +10,10 @@ struct Bitmap {
     using Pixel = glm::u8vec4;
 
     Bitmap() = default;
-    explicit Bitmap(glm::ivec2 extent) : size(extent), pixels(static_cast<size_t>(size.x * size.y), Pixel(0)) {}
+    explicit Bitmap(glm::ivec2 extent) : size(extent), pixels(static_cast<size_t>(size.x) * size.y, Pixel(0)) {}
 
-    Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y * size.x + x)]; }
-    const Pixel& At(int x, int y) const { return pixels[static_cast<size_t>(y * size.x + x)]; }
+    Pixel& At(int x, int y) { return pixels[y * size.x + x]; }
+    const Pixel& At(int x, int y) const { return pixels[y * size.x + x]; }
 
     /// Each new pixel is the average of the area that it covers.
     Bitmap Shrunk(glm::ivec2 newSize) const;

@@ -118,8 +118,9 @@ void EventSystem::Drag(Finger& finger) {
     if (!finger.isDragging) {
         if (glm::distance(event.position, event.pressPosition) < kDragThreshold * Canvas::GetScaleFactor()) return;
         finger.isDragging = true;
-        if (finger.pressed != finger.dragged)
+        if (finger.pressed != finger.dragged) {
             Send(std::exchange(finger.pressed, nullptr), &PointerHandler::OnPointerUp, event);
+        }
         Send(finger.dragged, &PointerHandler::OnBeginDrag, event);
     }
     Send(finger.dragged, &PointerHandler::OnDrag, event);

@@ -30,20 +30,6 @@ const Atlas::Region& GetRendering(Painter& painter, const Sprite& sprite, float 
     });
 }
 
-void PaintSliced(Painter& painter, const Rect& rect, const Atlas::Region& region, Vec2 size, Vec4 border, Color color) {
-    const Vec2 low(border.x, border.w);
-    const Vec2 high(border.z, border.y);
-    const Vec2 squeeze = glm::min(rect.Size() / glm::max(low + high, 1.0f), 1.0f);
-    const std::array edges{rect.min, rect.min + low * squeeze, rect.max - high * squeeze, rect.max};
-    const std::array cuts{Vec2(0), low / size, 1.0f - high / size, Vec2(1)};
-    for (size_t y = 0; y < 3; ++y) {
-        for (size_t x = 0; x < 3; ++x) {
-            painter.Picture({{edges[x].x, edges[y].y}, {edges[x + 1].x, edges[y + 1].y}}, region,
-                            {{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}}, color);
-        }
-    }
-}
-
 void PaintTiled(Painter& painter, const Rect& rect, const Atlas::Region& region, Color color) {
     // Tiles of whole pixels meet without a seam.
     const Vec2 tile = region.area.Size() / painter.GetResolution();
@@ -80,7 +66,7 @@ void Image::Paint(Painter& painter) const {
     painter.SetGrey(grey);
     const Vec2 native = sprite->GetSize();
     const Vec2 stretch = rect.Size() / native;
-    float zoom = mode == Mode::Sliced || mode == Mode::Tiled ? 1 : std::max(stretch.x, stretch.y);
+    float zoom = mode == Mode::Tiled ? 1 : std::max(stretch.x, stretch.y);
     if (mode == Mode::Fit) {
         zoom = std::min(stretch.x, stretch.y);
         rect = {rect.Center() - native * zoom / 2.0f, rect.Center() + native * zoom / 2.0f};
@@ -93,12 +79,10 @@ void Image::Paint(Painter& painter) const {
     if (region.area.IsEmpty()) return;
     const Color tint = silhouette ? silhouetteColor * color : color;
     const float amount = std::clamp(fillAmount, 0.0f, 1.0f);
-    if (mode == Mode::Sliced) return PaintSliced(painter, rect, region, native, border, tint);
     if (mode == Mode::Tiled) return PaintTiled(painter, rect, region, tint);
     if (mode == Mode::FillAngle) return PaintSector(painter, rect, region, amount, tint);
     Rect part = kWhole;
     if (mode == Mode::FillX) part.max.x = amount;
-    if (mode == Mode::FillY) part.max.y = amount;
     painter.Picture({rect.min, rect.min + rect.Size() * part.max}, region, part, tint);
 }
 
@@ -110,12 +94,10 @@ bool Image::Animate(AnimatedProperty property, Vec4 value) {
 
 void Image::Bind(Fields& fields) {
     Graphic::Bind(fields);
-    BIND_FIELDS(fields, sprite, border, fillAmount, silhouette, silhouetteColor);
+    BIND_FIELDS(fields, sprite, fillAmount, silhouette, silhouetteColor);
     mode = fields.GetElement().Choose<Mode>("mode", {{"fit", Mode::Fit},
                                                      {"stretch", Mode::Stretch},
-                                                     {"sliced", Mode::Sliced},
                                                      {"tiled", Mode::Tiled},
                                                      {"fill-x", Mode::FillX},
-                                                     {"fill-y", Mode::FillY},
                                                      {"fill-angle", Mode::FillAngle}});
 }

@@ -12,19 +12,14 @@ public:
         /// As large as fits without distortion.
         Fit,
         Stretch,
-        /// The `border` keeps its size, and the rest stretches.
-        Sliced,
         Tiled,
-        /// `fillAmount` of it shows: from the left, from the bottom, or clockwise from the top.
+        /// `fillAmount` of it shows: from the left, or clockwise from the top.
         FillX,
-        FillY,
         FillAngle,
     };
 
     const Sprite* sprite = nullptr;
     Mode mode = Mode::Fit;
-    /// Left, top, right, bottom.
-    Vec4 border{0};
     float fillAmount = 1;
     /// Draws only the sprite's shape, in `silhouetteColor` times `color`.
     bool silhouette = false;

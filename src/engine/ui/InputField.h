@@ -17,7 +17,6 @@ public:
 
     const std::string& GetText() const { return _text; }
     void SetText(std::string_view text);
-    bool IsFocused() const { return _isFocused; }
 
     void OnSelect(const PointerEvent&) override { SetFocused(interactable); }
     void OnUpdateSelected(const PointerEvent&) override;

@@ -27,7 +27,7 @@ Bitmap DrawShape(int radius, float width, int blur) {
             float coverage = std::clamp(depth + 0.5f, 0.0f, 1.0f);
             if (width > 0) coverage -= std::clamp(depth - width + 0.5f, 0.0f, 1.0f);
             if (blur > 0) coverage = glm::smoothstep(0.0f, static_cast<float>(2 * blur), depth);
-            bitmap.At(x, y) = Bitmap::Pixel(static_cast<uint8_t>(coverage * 255 + 0.5f));
+            bitmap.At(x, y) = Bitmap::Pixel(static_cast<uint8_t>(std::lround(coverage * 255)));
         }
     }
     return bitmap;

@@ -90,7 +90,6 @@ Ref<Node> RecyclingList::CreateCell() {
     layout.pivot[_axis] = 0.5f;
     layout.sizeDelta[_axis] = _cellLength;
     cell->SetLayout(layout);
-    onCellCreated(*cell);
     return cell;
 }
 

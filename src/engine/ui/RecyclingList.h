@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Signal.h"
 #include "engine/ui/ScrollRect.h"
 
 class Template;
@@ -22,8 +21,6 @@ class RecyclingList : public ScrollRect {
 public:
     std::shared_ptr<ListDataSource> dataSource;
     int totalCount = 0;
-    /// For each new instance of the cell template, before it is first filled.
-    Signal<Node&> onCellCreated;
 
     /// Goes back to the first item, and fills the cells.
     void RefillCells();

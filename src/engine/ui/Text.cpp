@@ -36,12 +36,6 @@ void Text::SetText(std::string_view text) {
     Arrange();
 }
 
-void Text::SetFontSize(float size) {
-    _fontSize = size;
-    _layoutRoom.reset();
-    Arrange();
-}
-
 const TextLayout& Text::GetTextLayout() const {
     const Vec2 room = GetRoom();
     if (_layoutRoom == room) return _layout;

@@ -22,8 +22,6 @@ public:
     /// With its tags.
     const std::string& GetText() const { return _text; }
     void SetText(std::string_view text);
-    float GetFontSize() const { return _fontSize; }
-    void SetFontSize(float size);
 
     /// The text as it lies in the rectangle now.
     const TextLayout& GetTextLayout() const;

@@ -1,5 +1,7 @@
 #include "framework/util/CSVInit.h"
 
+#include <span>
+
 #include "engine/assets/Resources.h"
 #include "framework/util/Split.h"
 
@@ -25,7 +27,7 @@ std::vector<std::string> SplitFields(std::string_view line) {
 CSVInit::CSVInit(const std::vector<std::string>& lines) {
     if (lines.empty()) return;
     for (std::string& name : Split(lines.front(), ",")) _dict.emplace_back().first = std::move(name);
-    for (const std::string& line : lines | std::views::drop(1)) {
+    for (const std::string& line : std::span(lines).subspan(1)) {
         std::vector<std::string> fields = SplitFields(line);
         fields.resize(_dict.size());
         for (size_t i = 0; i < fields.size(); ++i) _dict[i].second.push_back(std::move(fields[i]));

@@ -18,12 +18,11 @@ public:
 
     /// Calls back in a later frame with the resource, or null when there is none, and the path.
     template <typename T>
-    static void LoadObject(std::string path, Callback<const T*, const std::string&> callback) {
+    static void LoadObject(const std::string& path, Callback<const T*, const std::string&> callback) {
         const auto narrow = [callback](const Resource* resource, const std::string& loadedPath) {
             callback(dynamic_cast<const T*>(resource), loadedPath);
         };
-        ResoucesLoader::Instance().AddTask(std::move(path), &Resources::LoadAsync<T>,
-                                           ResourceLoadTask::Listener::Unowned(narrow));
+        ResoucesLoader::Instance().AddTask(path, &Resources::LoadAsync<T>, ResourceLoadTask::Listener::Unowned(narrow));
     }
 
     /// Null when there is no such resource.

@@ -48,18 +48,18 @@ void RefreshMask() {
 
 /// Loads a confirm or alert box, has it filled, and shows it.
 template <typename Box, typename Fill>
-void ShowBox(std::string path, Fill fill) {
+void ShowBox(const char* path, Fill fill) {
     const auto show = [fill](Node& view) {
         fill(*view.GetComponent<Box>());
         // Once more, for the texts just filled in.
         LocalizationConfig::Instance().ReplaceUIString(&view);
         LayerManager::uiContainer().AddPopUp(view);
     };
-    CommonUI::LoadUI(std::move(path), Callback<Node&>::Unowned(show), true, true);
+    CommonUI::LoadUI(path, Callback<Node&>::Unowned(show), true, true);
 }
 
-void Ask(std::string path, Confirm::Question question) {
-    ShowBox<Confirm>(std::move(path), [question = std::move(question)](Confirm& box) { box.SetData(question); });
+void Ask(const char* path, Confirm::Question question) {
+    ShowBox<Confirm>(path, [question = std::move(question)](Confirm& box) { box.SetData(question); });
 }
 
 }  // namespace
@@ -78,12 +78,15 @@ void CommonUI::ShowADConfirm(std::string title, std::string content, bool needMa
 }
 
 void CommonUI::ShowAlert(std::string title, std::string content, Callback<> closeCallback) {
-    ShowBox<AlertBox>("UI/Common/Alert", [title = std::move(title), content = std::move(content), closeCallback](
-                                             AlertBox& box) { box.SetData(title, content, closeCallback); });
+    auto fill = [title = std::move(title), content = std::move(content),
+                 onClose = std::move(closeCallback)](AlertBox& box) { box.SetData(title, content, onClose); };
+    ShowBox<AlertBox>("UI/Common/Alert", std::move(fill));
 }
 
 void CommonUI::ShowToast(std::string content, float toastTimeSec, float fadeOutTime) {
-    const auto show = [=](Node& view) { view.GetComponent<Toast>()->Show(content, toastTimeSec, fadeOutTime); };
+    const auto show = [=, content = std::move(content)](Node& view) {
+        view.GetComponent<Toast>()->Show(content, toastTimeSec, fadeOutTime);
+    };
     LoadUI("UI/Common/Toast", Callback<Node&>::Unowned(show), false, false);
 }
 
@@ -103,9 +106,9 @@ void CommonUI::CloseUIMask(int id) {
     RefreshMask();
 }
 
-void CommonUI::LoadUI(std::string path, Callback<Node&> callback, bool needMask, bool needSfx) {
+void CommonUI::LoadUI(const std::string& path, Callback<Node&> callback, bool needMask, bool needSfx) {
     const auto maskId = needMask ? std::optional(ShowUIMask("loading...")) : std::nullopt;
-    const auto onLoaded = [=](const Template* source, const std::string& loadedPath) {
+    const auto onLoaded = [=, callback = std::move(callback)](const Template* source, const std::string& loadedPath) {
         // First, so that a broken template cannot leave the screen blocked.
         if (maskId) CloseUIMask(*maskId);
         if (!source) {
@@ -119,18 +122,18 @@ void CommonUI::LoadUI(std::string path, Callback<Node&> callback, bool needMask,
         LocalizationConfig::Instance().ReplaceUIString(view);
         callback(*view);
     };
-    GameLoader::LoadObject<Template>(std::move(path), {&AppLocal<Screens>(), onLoaded});
+    GameLoader::LoadObject<Template>(path, {&AppLocal<Screens>(), onLoaded});
 }
 
 void CommonUI::ShowLoadingScene(std::string firstContent, Callback<> fadeInCallback) {
     auto& screens = AppLocal<Screens>();
     if (screens.cover || std::exchange(screens.isCoverLoading, true)) return;
     screens.needClose = false;
-    const auto show = [&screens, content = std::move(firstContent), fadeInCallback](Node& view) {
+    const auto show = [&screens, content = std::move(firstContent), onFadedIn = std::move(fadeInCallback)](Node& view) {
         screens.isCoverLoading = false;
         screens.cover = view.GetComponent<LoadingMask>();
         screens.cover->SetContent(content);
-        screens.cover->fadeInCallback = fadeInCallback;
+        screens.cover->fadeInCallback = onFadedIn;
         LayerManager::uiContainer().AddLoading(view);
         if (screens.needClose) screens.cover->Close(nullptr);
     };

@@ -26,7 +26,7 @@ void CloseUIMask(int id);
 
 /// Hands a new, translated view to `callback`, which adds it to a layer. A missing template is logged instead.
 /// A window that must not open twice is opened through `PopUpWindow`.
-void LoadUI(std::string path, Callback<Node&> callback, bool needMask, bool needSfx);
+void LoadUI(const std::string& path, Callback<Node&> callback, bool needMask, bool needSfx);
 
 /// Covers the screen for the load of a scene, unless it is covered already.
 void ShowLoadingScene(std::string firstContent, Callback<> fadeInCallback);

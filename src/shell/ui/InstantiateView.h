@@ -8,7 +8,7 @@
 /// A new part of a window, such as a cell, with its labels translated. Throws when there is no such template.
 template <typename View>
 Ref<View> InstantiateView(std::string_view path, Ref<Node> parent) {
-    const Ref<View> view = Instantiate<View>(path, std::move(parent));
+    Ref<View> view = Instantiate<View>(path, std::move(parent));
     LocalizationConfig::Instance().ReplaceUIString(&view->GetNode());
     return view;
 }

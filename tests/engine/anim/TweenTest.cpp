@@ -15,10 +15,8 @@ protected:
     int completions = 0;
 };
 
-TEST_F(TweenTest, WaitsForItsDelayThenEasesAndCompletesOnceOnTime) {
-    const Ref<Tween> tween = &Tweens::Move(*node, {8, 0, 0}, 1).SetDelay(0.5).OnComplete(Count());
-    Run(0.5);
-    EXPECT_NEAR(node->GetPosition().x, 0, 1e-3);
+TEST_F(TweenTest, EasesAndCompletesOnceOnTime) {
+    const Ref<Tween> tween = &Tweens::Move(*node, {8, 0, 0}, 1).OnComplete(Count());
     Run(0.5);
     EXPECT_NEAR(node->GetPosition().x, 6, 1e-3);
     Run(0.5);
@@ -43,7 +41,7 @@ TEST_F(TweenTest, APathIsWalkedAtAnEvenPaceAndReportsEveryPoint) {
 TEST_F(TweenTest, EachStepOfASequenceStartsWhereTheLastEnded) {
     Tweens::Sequence(*node)
         .Append(Tweens::Move(*node, {2, 0, 0}, 0.1f))
-        .AppendCallback(Count())
+        .Append(Tweens::Delay(*node, 0, Count()))
         .Append(Tweens::MoveY(*node, 4, 0.4f).SetEase(Ease::Linear))
         .OnComplete(Count());
     Step(0.3);

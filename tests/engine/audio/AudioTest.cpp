@@ -9,8 +9,8 @@ protected:
 };
 
 TEST_F(AudioTest, ASourcePlaysForTheClipsLengthAtItsPitchOrUntilStopped) {
-    const auto source =
-        Make(R"(<node><AudioSource clip="sfx/sfx_poster" playOnEnable="true"/></node>)")->GetComponent<AudioSource>();
+    const auto source = Make(R"(<node><AudioSource clip="sfx/sfx_poster"/></node>)")->GetComponent<AudioSource>();
+    source->Play();
     EXPECT_THAT(audio.played, testing::ElementsAre("sfx/sfx_poster"));
     source->SetPitch(2);
     Run(clip.GetLength() / 2 - 0.1);

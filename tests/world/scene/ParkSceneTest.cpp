@@ -16,7 +16,7 @@ using testing::ElementsAre;
 class ParkScene : public ParkTest {
 protected:
     /// From now on, notes those of the named events that are sent.
-    void Record(std::vector<std::string> names) {
+    void Record(const std::vector<std::string>& names) {
         ModuleEventManager::Instance().ReceiveHandler.Add(&owner, [this, names](const AnyEvent& event) {
             if (std::ranges::count(names, event.ToString())) sent.push_back(event.ToString());
         });

@@ -122,8 +122,9 @@ void CheckAttractions(Findings& findings) {
         row.Expect(!BuildingStarConfig::Instance().GetBuildingCfgs(type.index).empty(), "has no star rows");
 
         std::set<int> qualities;
-        for (const auto& level : BuildingLevelConfig::Instance().GetBuildingCfgs(type.index))
+        for (const auto& level : BuildingLevelConfig::Instance().GetBuildingCfgs(type.index)) {
             qualities.insert(level.quality);
+        }
         row.Expect(!qualities.empty(), "has no level rows");
         for (const int quality : qualities) {
             ExpectSprite(row, fmt::format("UI/RawRes/atlas_building/building_level_{}", quality));

@@ -93,8 +93,9 @@ void CheckTemplateTexts(Findings& findings) {
         findings.Inspect(file, [&] {
             const Markup& markup = Resources::Require<Markup>(path);
             const std::string& kind = markup.GetRoot().tag;
-            if (kind != "material" && kind != "library" && kind != "palette")
+            if (kind != "material" && kind != "library" && kind != "palette") {
                 CheckLabels(findings, file, markup.Expand());
+            }
         });
     }
 }

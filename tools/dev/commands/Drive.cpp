@@ -1,6 +1,5 @@
 #include <fmt/core.h>
 
-#include <charconv>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
@@ -8,6 +7,7 @@
 #include "dev/Driver.h"
 #include "dev/ParkSetup.h"
 #include "engine/platform/ScreenShape.h"
+#include "framework/json/NumberText.h"
 
 namespace {
 
@@ -24,13 +24,7 @@ public:
     /// All that is left, with its spaces.
     std::string_view TakeRest() { return Take(_rest.size()); }
 
-    double TakeNumber() {
-        const std::string_view word = Take();
-        double number = 0;
-        const auto [end, error] = std::from_chars(word.begin(), word.end(), number);
-        if (error != std::errc() || end != word.end() || !std::isfinite(number)) Reject(word, "a number");
-        return number;
-    }
+    double TakeNumber() { return ParseNumber<double>(Take()); }
 
     double TakeSeconds() {
         const double seconds = TakeNumber();
@@ -41,15 +35,11 @@ public:
     Vec2 TakePosition() {
         const std::string_view word = Take();
         const std::optional<Vec2> position = ParsePosition(word);
-        if (!position) Reject(word, "a position such as 360,640");
+        if (!position) throw std::invalid_argument(fmt::format("\"{}\" is not a position such as 360,640", word));
         return *position;
     }
 
 private:
-    [[noreturn]] static void Reject(std::string_view word, std::string_view expected) {
-        throw std::invalid_argument(fmt::format("\"{}\" is not {}", word, expected));
-    }
-
     std::string_view Take(size_t length) {
         if (IsEmpty()) throw std::invalid_argument("an argument is missing");
         const std::string_view taken = _rest.substr(0, length);

@@ -4,10 +4,11 @@
 #include <nlohmann/json.hpp>
 
 #include "dev/Command.h"
-#include "dev/Pictures.h"
+#include "dev/ContactSheet.h"
 #include "engine/anim/Animation.h"
 #include "engine/assets/Template.h"
 #include "engine/platform/AssetFolder.h"
+#include "engine/platform/Png.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -120,6 +121,7 @@ public:
         QuietenLog();
         HeadlessApp app(options);
         std::vector<Picture> pictures;
+        pictures.reserve(takes.size());
         for (const Take& take : takes) pictures.push_back(Shoot(app, take));
 
         const int columns = _columns > 0 ? _columns : std::max(1, kSheetWidth / pictures.front().size.x);

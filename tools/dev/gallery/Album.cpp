@@ -5,9 +5,10 @@
 #include <algorithm>
 
 #include "dev/HeadlessApp.h"
-#include "dev/Pictures.h"
 #include "dev/Targets.h"
 #include "engine/assets/Markup.h"
+#include "engine/platform/Png.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "progression/chat/UIChatBubble.h"

@@ -15,7 +15,7 @@ struct SharedLabel {
 /// A view on the loading layer that goes when it has floated.
 template <typename View>
 Ref<View> Launch(std::string_view path) {
-    const Ref<View> view = Instantiate<View>(path);
+    Ref<View> view = Instantiate<View>(path);
     Node& node = view->GetNode();
     view->onFloatCompleted = {&node, [&node] { LayerManager::uiContainer().RemoveLoading(node); }};
     LayerManager::uiContainer().AddLoading(node);

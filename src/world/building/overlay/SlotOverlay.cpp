@@ -8,7 +8,7 @@
 
 Ref<UIModelBlind> ShowOverSlot(Node& view, int slotIndex, float height) {
     const Ref<Node> anchor = SceneCenterProcessor::buildingCenter()->GetAnchor(slotIndex);
-    const Ref<UIModelBlind> follower = UIModelBlind::Attach(view, anchor, {0, height});
+    Ref<UIModelBlind> follower = UIModelBlind::Attach(view, anchor, {0, height});
     LayerManager::uiContainer().AddWorld(view);
     return follower;
 }
