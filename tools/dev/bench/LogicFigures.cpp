@@ -59,6 +59,7 @@ Figures::Figure Figures::Logic(const RunOptions& options) {
     park.measure = [&](double milliseconds) {
         times.push_back(milliseconds);
         crowds.push_back(static_cast<double>(park.CountVisitors()));
+        park.Draw().Finish();
     };
     int windows = 0;
     for (int round = 0; round < kRounds; ++round) {
