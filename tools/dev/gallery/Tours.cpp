@@ -1,9 +1,12 @@
 #include "dev/gallery/Tours.h"
 
+#include <algorithm>
+
 #include "business/cash/CashEvents.h"
 #include "dev/gallery/Steps.h"
 #include "framework/module/ModuleEventManager.h"
 #include "progression/achievement/AchievementData.h"
+#include "progression/achievement/AchievementType.h"
 #include "shell/config/AchievementConfig.h"
 #include "shell/config/GlobalConfig.h"
 #include "shell/config/MatchConfig.h"
@@ -40,14 +43,23 @@ void InflateRecords() {
     park.nextMatchTime = 5000;
 }
 
-/// The last achievement has the longest numbers.
+/// Leaves only the dearest goal of earning coins, which has the longest numbers.
 void LeaveLastGoal() {
+    const auto getCoins = [](const AchievementConfigData& row) {
+        return row.type == static_cast<int>(AchievementType::TotalCash) ? std::stod(row.GetArguments().at(1)) : 0;
+    };
     const auto& rows = AchievementConfig::Instance().GetRecords();
-    for (const auto& row : std::span(rows).first(rows.size() - 1))
-        AchievementData::Instance().achievementMap[row.index] = 1;
+    const auto last = std::ranges::max_element(rows, {}, getCoins);
+    for (const AchievementConfigData& row : rows) {
+        if (row.index != last->index) AchievementData::Instance().achievementMap[row.index] = 1;
+    }
     SceneAbstractData& park = SceneData::Current();
-    park.SetHistoryCash(88'888'888'888);
+    park.SetHistoryCash(getCoins(*last) * 8 / 9);
     for (auto& [branch, level] : park.devLevels) level = 20;
+}
+
+void AffordAnything() {
+    SceneData::Current().AddCash(1e15);
 }
 
 void BringContestDay() {
@@ -122,7 +134,7 @@ Tour TourAmounts(std::string name, Step enter) {
                 {"publicity",
                  {"UICircusDev.btnClose", "UIHUD.btnPublic", "UITabCircusPublic.toggle1", "UITabCircusPublic.toggle2",
                   "UITabCircusPublic.toggle3", "UITabCircusPublic.toggle4"}},
-                {"campaign", {"UITabCircusPublic.btnPublic", "ADConfirm.btnCancel"}},
+                {"campaign", {Arrange(AffordAnything), "UITabCircusPublic.btnPublic", "ADConfirm.btnCancel"}},
                 {"shop-coins", {"UICircusPublic.btnClose", "UIHUD.btnAddMoney", ScrollToEnd()}},
                 {"contest", {"UIPay.btnClose", "UIHUDPayDay.btnOpen"}},
                 {"contest-paid", {"UIPayDay.btnPay", Wait(2)}},
