@@ -77,7 +77,7 @@ TEST_F(MonkeyInvariants, AWayBackLeadsThroughWindowsButNotOutOfATrap) {
     EXPECT_FALSE(game.IsVisible("UISetting"));
 
     const int mask = CommonUI::ShowUIMask("for ever");
-    EXPECT_THAT(goBack, FailsWith("covers the park"));
+    EXPECT_THAT(goBack, FailsWith("\"for ever\" covers the park"));
     CommonUI::CloseUIMask(mask);
 
     GuideBlockFilter::Instance().SetBlockSlotClick(true, 0);

@@ -38,7 +38,9 @@ std::optional<std::string> FindObstacle(Driver& game) {
     if (TutorialFollower(game).IsShowing()) return "the tutorial stays";
     for (const Vec2 point : {game.Locate("UIHUD.btnSettings"), game.options.screenSize / 2.0f}) {
         const Ref<Node> hit = EventSystem::HitTest(game.FlipVertically(point));
-        if (hit && IsOverThePark(*hit)) return fmt::format("\"{}\" covers the park", hit->GetName());
+        if (hit && IsOverThePark(*hit)) {
+            return fmt::format("{} \"{}\" covers the park", hit->GetName(), ReadLabel(*hit).value_or(""));
+        }
     }
     if (!DragScreenInput::Instance().dragEnable) return "the camera is held";
     for (const SlotAbstractData& slot : SceneData::Current().slotDatas) {
