@@ -38,9 +38,20 @@ DrawingCost TimePlainScene(RunOptions options) {
     return TimeDrawing(app);
 }
 
-double MeasureEmptyWindow() {
-    const Window window(Window::Kind::Offscreen);
-    return GetResidentMegabytes();
+/// In megabytes.
+struct EmptyWindow {
+    double bare;
+    /// With a multisampled frame in it that shows nothing.
+    double drawn;
+};
+
+EmptyWindow MeasureEmptyWindow(glm::ivec2 size) {
+    Window window(Window::Kind::Offscreen, size);
+    const double bare = GetResidentMegabytes();
+    const Gl::Framebuffer frame(size, 4);
+    frame.CopyTo(0);
+    window.Present();
+    return {Rounded(bare), Rounded(GetResidentMegabytes())};
 }
 
 }  // namespace
@@ -81,7 +92,7 @@ Figures::Figure Figures::Drawing(const RunOptions& options) {
 Figures::Figure Figures::Memory(const RunOptions& options) {
     constexpr int kHours = 8;
     constexpr int kVisitsPerHour = 6;
-    const double empty = MeasureEmptyWindow();
+    const EmptyWindow empty = MeasureEmptyWindow(options.screenSize);
     BusiestPark park(options);
     std::vector<double> hours;
     for (int hour = 0; hour < kHours; ++hour) {
@@ -91,8 +102,9 @@ Figures::Figure Figures::Memory(const RunOptions& options) {
         }
         hours.push_back(Rounded(GetResidentMegabytes()));
     }
-    return {{"empty_window_mb", Rounded(empty)},
+    return {{"bare_window_mb", empty.bare},
+{"empty_frame_mb", empty.drawn},
             {"hourly_mb", hours},
-            {"over_empty_mb", Rounded(std::ranges::max(hours) - empty)},
+            {"over_empty_frame_mb", Rounded(std::ranges::max(hours) - empty.drawn)},
             {"growth_percent", Rounded(100 * (hours.back() / hours.front() - 1))}};
 }
