@@ -125,6 +125,9 @@ void Expander::Expand(const Element& source, const Scope& scope, std::vector<Ele
         Call(*definition->second, std::move(element), out);
     } else {
         MergeComponents(element.children);
+        // It is kept for as long as its template is.
+        element.attributes.shrink_to_fit();
+        element.children.shrink_to_fit();
         out.push_back(std::move(element));
     }
 }

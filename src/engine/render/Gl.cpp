@@ -130,7 +130,7 @@ void VertexBuffer::Upload(const void* vertices, size_t count) {
     const size_t bytes = count * _stride;
     if (bytes > _capacity) {
         // With room to spare, so that contents that vary from frame to frame do not take new memory each time.
-        _capacity = std::max(bytes, 2 * _capacity);
+        _capacity = std::max(bytes, _capacity + _capacity / 4);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_capacity), nullptr, GL_DYNAMIC_DRAW);
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices);

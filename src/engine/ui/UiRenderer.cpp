@@ -10,6 +10,8 @@ namespace {
 
 using Vertex = DrawList::Vertex;
 
+/// Texels along a side, on a screen of the canvas's own size.
+constexpr float kUsualAtlas = 1792;
 constexpr int kLargestAtlas = 4096;
 
 constexpr std::string_view kVertexShader = R"(
@@ -74,10 +76,15 @@ void UiRenderer::Draw(DrawStats& stats) {
 }
 
 void UiRenderer::Paint() {
+    // Everything is rasterised at the size shown, so the room that it takes goes with the screen's.
+    const int usualSize =
+        std::min(static_cast<int>(kUsualAtlas * std::max(Canvas::GetScaleFactor(), 0.5f)), kLargestAtlas);
+    if (!_atlasTexture) _atlas.Reset(usualSize);
     Painter painter(_list, _atlas);
     painter.PaintCanvases();
     // A full atlas starts afresh with only what this frame shows, and grows if even that is too much.
-    for (int size = _atlas.GetSize(); _atlas.HasOverflowed() && size <= kLargestAtlas; size *= 2) {
+    for (int size = std::max(_atlas.GetSize(), usualSize); _atlas.HasOverflowed() && size <= kLargestAtlas;
+         size += size / 4) {
         _atlas.Reset(size);
         painter.PaintCanvases();
     }

@@ -42,6 +42,8 @@ BusiestPark::BusiestPark(RunOptions runOptions, size_t crowd) : Driver(std::move
     afterFrame = [this](double milliseconds) {
         if (measure) measure(milliseconds);
         KeepBusy();
+        // This record of the tool's would pass for a leak of the game's.
+        audio.played.clear();
     };
     Wait(kWarmUpSeconds);
 }
