@@ -52,7 +52,8 @@ def draw(lines):
         yield stroke([(x, TOP), (x, BOTTOM)], MARK, 0.5)
         # The first attractions come too close together for each name to stand at its own line.
         taken_until = max(x, taken_until) + 13
-        yield label(taken_until - 1, BOTTOM - 6, name.replace("_", " "), "start", turn=-90)
+        y, anchor = (TOP + 6, "end") if x < WIDTH / 2 else (BOTTOM - 6, "start")  # clear of the curves
+        yield label(taken_until - 1, y, name.replace("_", " "), anchor, turn=-90)
 
     yield label(LEFT, TOP - 22, "Coins earned in", "start")
     for position, (key, title, color) in enumerate(CURVES):

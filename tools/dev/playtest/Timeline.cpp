@@ -27,6 +27,10 @@ constexpr double kIncomePeriod = 5 * kMinute;
 constexpr std::pair<const char*, double> kSpans[] = {
     {"10min", 10 * kMinute}, {"1h", 60 * kMinute}, {"all", std::numeric_limits<double>::infinity()}};
 
+nlohmann::ordered_json OrNull(std::optional<long> value) {
+    return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json();
+}
+
 /// Its price, and that of its levels and stars so far.
 double GetInvestment(const BuildingAbstractData& type) {
     double total = type.GetCfg()->unlockCost + LevelLadder(type.index, 0).GetCost(type.level);
@@ -85,8 +89,7 @@ nlohmann::ordered_json Timeline::Summarize() const {
             {"park_levels", parkLevels},
             {"longest_wait", _waits.Summarize()},
             {"longest_saving", _savings.Summarize()},
-            {"idle_percent",
-             {{"lowest", std::lround(100 * _lowestIdleShare)}, {"highest", std::lround(100 * _highestIdleShare)}}},
+            {"idle_percent", {{"lowest", OrNull(_lowestIdlePercent)}, {"highest", OrNull(_highestIdlePercent)}}},
             {"contest_overdue", std::lround(_secondsOverdue)}};
 }
 
@@ -133,8 +136,9 @@ void Timeline::ObserveIncome(const SceneAbstractData& park, double elapsed) {
     if (_now - _period.start < kIncomePeriod) return;
     const double minutes = (_now - _period.start) / kMinute;
     const double takings = _takings.GetTotal() - _period.takingsBefore;
-    _highestIdleShare = std::max(_highestIdleShare, _period.idleIncome / takings);
-    if (_period.slotsBefore >= 3) _lowestIdleShare = std::min(_lowestIdleShare, _period.idleIncome / takings);
+    const long percent = std::lround(100 * _period.idleIncome / std::max(takings, 1.0));
+    _highestIdlePercent = std::max(_highestIdlePercent.value_or(percent), percent);
+    if (_period.slotsBefore >= 3) _lowestIdlePercent = std::min(_lowestIdlePercent.value_or(percent), percent);
     _report({{"seconds", std::lround(_now)},
              {"play_minute", std::llround(takings / minutes)},
              {"idle_minute", std::llround(_period.idleIncome / minutes)},

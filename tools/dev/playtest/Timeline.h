@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 class Driver;
@@ -68,6 +69,6 @@ private:
         int slotsBefore = 0;
     } _period;
     /// The idle income as a share of the takings, in each period. The lowest counts from the third slot on.
-    double _lowestIdleShare = 1;
-    double _highestIdleShare = 0;
+    std::optional<long> _lowestIdlePercent;
+    std::optional<long> _highestIdlePercent;
 };
