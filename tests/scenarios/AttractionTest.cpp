@@ -52,7 +52,7 @@ TEST_F(Attractions, AreSoldOnlyInOrderAndForEnoughMoney) {
     StartInPark({.cash = 300});
     Press("UIHUD.btnBook");
     UnlockInBook(2);
-    EXPECT_EQ(TakeAlert(), "Unlock Jugglers first");
+    EXPECT_EQ(TakeAlert(), "Unlock the Jugglers first");
     EXPECT_FALSE(IsBought(kFerrisWheel));
     UnlockInBook(0);
     Press("UIBuildingUnlock.btnClose");
