@@ -1,9 +1,9 @@
 // An input that starts with a brace is the JSON inside the cipher; any other is the file itself. A save that the reader
 // accepts is played, and must still be readable afterwards. An error line or an exception counts as a crash.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 
 #include "dev/Driver.h"
@@ -72,7 +72,7 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t max
     std::mt19937 random(seed);
     const std::string save = random() % kOneSampleIn == 0 ? samples[random() % samples.size()].substr(0, maxSize)
                                                           : MutateSave({data, data + size}, maxSize, random);
-    std::memcpy(data, save.data(), save.size());
+    std::ranges::copy(save, data);
     return save.size();
 }
 

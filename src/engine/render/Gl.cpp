@@ -60,26 +60,18 @@ void Shader::Use() const {
     glUseProgram(_id);
 }
 
-void Shader::Set(const char* name, int value) const {
-    glUniform1i(glGetUniformLocation(_id, name), value);
-}
-
 void Shader::Set(const char* name, Vec2 value) const {
     glUniform2fv(glGetUniformLocation(_id, name), 1, &value.x);
-}
-
-void Shader::Set(const char* name, Vec4 value) const {
-    glUniform4fv(glGetUniformLocation(_id, name), 1, &value.x);
 }
 
 void Shader::Set(const char* name, const Mat4& value) const {
     glUniformMatrix4fv(glGetUniformLocation(_id, name), 1, GL_FALSE, &value[0].x);
 }
 
-Texture::Texture(glm::ivec2 size, Format format) : _size(size), _format(format) {
+Texture::Texture(glm::ivec2 size, Format format) : _size(size) {
     glGenTextures(1, &_id);
     Bind();
-    const GLenum storage = format == Format::Rgba ? GL_RGBA8 : format == Format::Red ? GL_R8 : GL_DEPTH_COMPONENT16;
+    const GLenum storage = format == Format::Rgba ? GL_RGBA8 : GL_DEPTH_COMPONENT16;
     glTexStorage2D(GL_TEXTURE_2D, 1, storage, size.x, size.y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -95,8 +87,7 @@ Texture::~Texture() {
 void Texture::Write(glm::ivec2 corner, glm::ivec2 size, const void* pixels) {
     Bind();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, _format == Format::Red ? GL_RED : GL_RGBA,
-                    GL_UNSIGNED_BYTE, pixels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
 void Texture::Bind(int unit) const {

@@ -36,9 +36,7 @@ public:
 
     void Use() const;
     // These set a uniform of the shader in use.
-    void Set(const char* name, int value) const;
     void Set(const char* name, Vec2 value) const;
-    void Set(const char* name, Vec4 value) const;
     void Set(const char* name, const Mat4& value) const;
 };
 
@@ -46,20 +44,19 @@ public:
 class Texture : public Handle {
 public:
     /// `Depth` is sampled by comparison.
-    enum class Format { Rgba, Red, Depth };
+    enum class Format { Rgba, Depth };
 
     /// The pixels are undefined until they are written.
     explicit Texture(glm::ivec2 size, Format format = Format::Rgba);
     ~Texture();
 
     glm::ivec2 GetSize() const { return _size; }
-    /// `pixels` are bytes, in rows without padding.
+    /// `pixels` are RGBA bytes, in rows without padding.
     void Write(glm::ivec2 corner, glm::ivec2 size, const void* pixels);
     void Bind(int unit = 0) const;
 
 private:
     glm::ivec2 _size;
-    Format _format;
 };
 
 /// A list of triangles, three vertices each.

@@ -6,7 +6,6 @@
 #include "engine/core/Object.h"
 
 class Camera;
-class Light;
 class Mesh;
 class ParticleSystem;
 
@@ -15,7 +14,6 @@ struct RenderList : Object {
     static RenderList& Current() { return AppLocal<RenderList>(); }
 
     std::vector<Camera*> cameras;
-    std::vector<Light*> lights;
     std::vector<Mesh*> scenery;
     /// All but the scenery.
     std::vector<Mesh*> meshes;

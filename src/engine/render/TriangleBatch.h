@@ -5,7 +5,7 @@
 
 #include "engine/render/Geometry.h"
 #include "engine/render/Gl.h"
-#include "engine/render/Light.h"
+#include "engine/render/Lighting.h"
 
 /// A corner of a triangle that is already placed and lit. Colours are premultiplied bytes.
 struct WorldVertex {

@@ -82,7 +82,6 @@ void WorldRenderer::Prepare(DrawStats& stats) {
         const View view = camera->GetView();
         Animation::PoseVisible([&view](Vec3 center, float radius) { return view.Sees({center, radius}); });
     }
-    _lighting = Light::GetCurrent();
     _shadows.Update(_lighting.toSun, stats);
 }
 

@@ -21,7 +21,7 @@ public:
 private:
     void GatherMovingThings(const View& view, int layer);
 
-    Lighting _lighting;
+    const Lighting _lighting;
     ShadowMap _shadows;
     /// By layer.
     std::map<int, SceneryChunks> _scenery;

@@ -10,7 +10,7 @@
 #include "world/interact/InteractEvents.h"
 #include "world/scene/SceneData.h"
 
-void BaseInteract::Create(std::string path, std::function<void(Node&)> onCreated) {
+void BaseInteract::Create(const std::string& path, std::function<void(Node&)> onCreated) {
     const auto onLoaded = [this, onCreated = std::move(onCreated)](const Template* source,
                                                                    const std::string& loadedPath) {
         if (!source) {
@@ -19,7 +19,7 @@ void BaseInteract::Create(std::string path, std::function<void(Node&)> onCreated
             onCreated(*source->Instantiate());
         }
     };
-    GameLoader::LoadObject<Template>(std::move(path), {this, onLoaded});
+    GameLoader::LoadObject<Template>(path, {this, onLoaded});
 }
 
 void BaseInteract::End() {

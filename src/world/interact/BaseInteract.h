@@ -23,7 +23,7 @@ protected:
     void OnDestroy() override { Dispose(); }
 
     /// Hands an instance of the template to `onCreated` in a later frame, unless this is disposed by then.
-    void Create(std::string path, std::function<void(Node&)> onCreated);
+    void Create(const std::string& path, std::function<void(Node&)> onCreated);
     void End();
 
     /// What the park earns in that many minutes.

@@ -48,14 +48,15 @@ void HurryTutorial(Visit& visit, const std::string& behaviour) {
     SceneAbstractData& park = SceneData::Current();
     park.AddCash(kPocketMoney);
     if (behaviour == "Click_Fever") Steps::FillFeverGauge();
-    if (behaviour == "Waiting_For_Unlock_Match" && !park.isUnlockFunc(UnlockConfig::FUNC_MATCH)) Steps::RaiseParkLevel();
+    if (behaviour == "Waiting_For_Unlock_Match" && !park.isUnlockFunc(UnlockConfig::FUNC_MATCH))
+        Steps::RaiseParkLevel();
     visit.game.Wait(1);
 }
 
 }  // namespace
 
 Step Steps::Enter(std::string setup, void (*adjust)()) {
-    return [setup, adjust](Visit& visit) {
+    return [setup = std::move(setup), adjust](Visit& visit) {
         ParkSetup park = ParkSetup::Parse(setup);
         park.adjust = adjust;
         EnterPark(visit.game, park);
@@ -78,7 +79,7 @@ Step Steps::StayAway(double seconds) {
 }
 
 Step Steps::Arrange(std::function<void()> change) {
-    return [change](Visit& visit) {
+    return [change = std::move(change)](Visit& visit) {
         change();
         visit.Settle();
     };

@@ -1,7 +1,5 @@
 #include "dev/playtest/Hand.h"
 
-#include <ranges>
-
 #include "dev/Driver.h"
 #include "dev/ParkPlaces.h"
 #include "engine/render/Camera.h"
@@ -85,12 +83,13 @@ void Hand::PressInList(Ref<ScrollRect> list, const std::function<Ref<Button>()>&
 }
 
 Ref<Node> Hand::FindTopPopUp() {
-    for (const auto& view : LayerManager::uiContainer().GetPopUpLayer().GetChildren() | std::views::reverse) {
+    Ref<Node> top;
+    for (const auto& view : LayerManager::uiContainer().GetPopUpLayer().GetChildren()) {
         const bool isTutorial = view->FindComponent<UIGuideMask>() || view->FindComponent<UIGuideTalk>();
         // The layer also holds effects, which have no buttons.
-        if (view->IsActive() && !isTutorial && view->GetComponentInChildren<Button>()) return view.get();
+        if (view->IsActive() && !isTutorial && view->GetComponentInChildren<Button>()) top = view.get();
     }
-    return nullptr;
+    return top;
 }
 
 void Hand::Expect(std::string_view what, const std::function<bool()>& isMet) {

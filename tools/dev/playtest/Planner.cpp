@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <ranges>
 
 #include "shell/config/BuildingStarConfig.h"
 #include "shell/config/DevPublicConfig.h"
@@ -36,7 +35,8 @@ Planner::Planner(SceneAbstractData& park, double income) : _park(park), _income(
 
 std::optional<Placement> Planner::ChoosePlacement() const {
     // A later type has a higher index, and an empty slot the lowest of all.
-    for (const BuildingAbstractData& type : _park.buildingDatas | std::views::reverse) {
+    for (auto each = _park.buildingDatas.rbegin(); each != _park.buildingDatas.rend(); ++each) {
+        const BuildingAbstractData& type = *each;
         if (!type.isUnlock || CountCopies(_park, type.index) > 0) continue;
         const SlotAbstractData* oldest = nullptr;
         for (const SlotAbstractData& slot : _park.slotDatas) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Math.h"
-#include "engine/scene/Component.h"
 
 /// A warm sun over a cool ambient. Together they show a surface that faces up in its own colour.
 struct Lighting {
@@ -16,19 +15,4 @@ struct Lighting {
     Vec3 GetAmbient(Vec3 normal) const { return glm::mix(ground, sky, normal.y * 0.5f + 0.5f); }
     Vec3 GetDirect(Vec3 normal) const { return sun * std::max(0.0f, glm::dot(normal, toSun)); }
     bool operator==(const Lighting&) const = default;
-};
-
-/// Gives a scene other light than the default.
-class Light final : public Component {
-public:
-    /// That of the light enabled last.
-    static Lighting GetCurrent();
-
-protected:
-    void Bind(Fields& fields) override;
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    Lighting _lighting;
 };
