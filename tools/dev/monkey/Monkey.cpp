@@ -9,6 +9,8 @@
 namespace {
 
 constexpr float kMostSecondsBetweenWaysBack = 90;
+/// Some things, such as the salesman, come only after minutes without a restart.
+constexpr double kLongStaySeconds = 480;
 
 }  // namespace
 
@@ -25,7 +27,7 @@ void Monkey::Play(double seconds) {
         GoBackToPark();
     }
     // The last save has to load too.
-    Restart();
+    QuitAndStart();
     GoBackToPark();
     _game.Quit();
 }
@@ -90,6 +92,7 @@ void Monkey::GoBackToPark() {
 
 void Monkey::Start() {
     if (_tally.starts++ > 0) _game.clock.Advance(ChooseAbsence());
+    if (_dice.OneIn(6)) _stayUntil = GetSecondsPlayed() + kLongStaySeconds;
     _game.options.fakeVideo = !_dice.OneIn(4);
     _game.video.supported = !_dice.OneIn(12);
     Note(fmt::format("start with {}", !_game.options.fakeVideo ? "the poster"
@@ -97,6 +100,13 @@ void Monkey::Start() {
                                                                : "no videos"));
     _game.Start();
     _invariants.WatchLoading();
+}
+
+void Monkey::QuitAndStart() {
+    Note("quit");
+    _invariants.ExpectBalancesKept();
+    _game.Quit();
+    Start();
 }
 
 void Monkey::Note(const std::string& action) {

@@ -37,6 +37,8 @@ private:
     void Act();
     void GoBackToPark();
     void Start();
+    void QuitAndStart();
+    bool MayLeave() const { return GetSecondsPlayed() >= _stayUntil; }
     void Note(const std::string& action);
     /// Prefers what has been tapped least, which leads deeper into the windows.
     std::optional<Reach> ChooseControl();
@@ -80,4 +82,6 @@ private:
     Tally _tally;
     /// On the monotonic clock.
     double _secondsNotPlayed = 0;
+    /// In seconds played. The game is not closed before then.
+    double _stayUntil = 0;
 };

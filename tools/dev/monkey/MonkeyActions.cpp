@@ -183,6 +183,7 @@ void Monkey::TurnWheel() {
 }
 
 void Monkey::PressBack() {
+    if (!MayLeave()) return;
     for (int presses = _dice.OneIn(8) ? 2 : 1; presses > 0 && _game.IsRunning(); --presses) {
         Note("back");
         _game.Back();
@@ -213,13 +214,11 @@ void Monkey::Pause() {
 }
 
 void Monkey::Restart() {
-    Note("quit");
-    _invariants.ExpectBalancesKept();
-    _game.Quit();
-    Start();
+    if (MayLeave()) QuitAndStart();
 }
 
 void Monkey::Kill() {
+    if (!MayLeave()) return;
     Note("kill");
     // This writes no more than the background writer has been given or soon would be. Without it, the next start would
     // depend on how far that thread has come.
