@@ -32,12 +32,12 @@ void UIGuideMask::LateUpdate() {
     _pointers->SetActive(static_cast<bool>(_rectTarget));
     if (!_rectTarget) return;
 
-    const Vec2 middle = _rectTarget->GetWorldRect().Center();
+    const Vec2 spot(_rectTarget->GetPosition().x, _rectTarget->GetWorldRect().Center().y);
     Vec2 offset = Vec2(arrowOffsetX, arrowOffsetY) * Canvas::GetScaleFactor();
     // With no room above its target, the arrow points up at it from below.
-    const float arrowTop = middle.y + offset.y + objArrow->GetWorldRect().Size().y / 2;
+    const float arrowTop = spot.y + offset.y + objArrow->GetWorldRect().Size().y / 2;
     const float direction = arrowTop > Canvas::GetPixelRect().max.y ? -1 : 1;
     offset.y *= direction;
     objArrow->SetLocalScale({1, direction, 1});
-    _pointers->SetPosition(Vec3(middle + offset, 0));
+    _pointers->SetPosition(Vec3(spot + offset, 0));
 }
