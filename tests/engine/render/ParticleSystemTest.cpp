@@ -15,7 +15,7 @@ protected:
 
     static size_t CountDrawn(const ParticleSystem& system) {
         TriangleBatch batch;
-        batch.Begin({}, {}, 0);
+        batch.Begin({.halfSize = Vec2(1000)}, {}, 0);
         system.AddTo(batch);
         return batch.solid.size() / 3;
     }

@@ -52,7 +52,7 @@ TEST_F(Condition, EachTypeIsMetOnceWhenItsFigureReachesTheTarget) {
         {{"12", "100001", "9"}, "旋转木马升到9级", [&] { scene.GetBuildingData(100001)->level = 9; }},
         {{"15", "100002", "2"}, "进行2次张贴海报", [&] { scene.publicTimesMap[100002] = 2; }},
         {{"16", "90"}, "满意度达到90", [&] { scene.SetHistorySatisfaction(90); }},
-        {{"18", "100001", "2"}, "同时摆放2座旋转木马", [&] { PlaceBuilding(2, 100001), PlaceBuilding(3, 100001); }},
+        {{"18", "100001", "2"}, "同时放置2座旋转木马", [&] { PlaceBuilding(2, 100001), PlaceBuilding(3, 100001); }},
     };
     for (const auto& [arguments, name, reach] : cases) {
         SCOPED_TRACE(name);
