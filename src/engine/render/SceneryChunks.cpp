@@ -45,7 +45,8 @@ void SceneryChunks::Update(const View& view, int layer, const Lighting& lighting
     batch.Begin(view, lighting, shadowTexel);
     for (const Mesh* mesh : list.scenery) {
         if (mesh->GetLayer() != layer) continue;
-        batch.Add(mesh->GetGeometry(), mesh->GetInks(), mesh->GetNode().GetWorldMatrix(), {.takesShadows = layer == 0, .keepsUnseen = true});
+        batch.Add(mesh->GetGeometry(), mesh->GetInks(), mesh->GetNode().GetWorldMatrix(),
+                  {.takesShadows = layer == 0, .keepsUnseen = true});
     }
     std::vector<WorldVertex> vertices = SortIntoChunks(batch.solid);
     _translucent = {{}, vertices.size(), batch.translucent.size()};

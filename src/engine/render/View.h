@@ -32,7 +32,9 @@ struct View {
         const Vec2 a = ToLocal(corners[0]);
         const Vec2 b = ToLocal(corners[1]);
         const Vec2 c = ToLocal(corners[2]);
-        return !Rect{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))}.Intersection({-halfSize, halfSize}).IsEmpty();
+        return !Rect{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))}
+                    .Intersection({-halfSize, halfSize})
+                    .IsEmpty();
     }
 
     /// From the world to the cube from -1 to 1.

@@ -103,7 +103,7 @@ Figures::Figure Figures::Memory(const RunOptions& options) {
         hours.push_back(Rounded(GetResidentMegabytes()));
     }
     return {{"bare_window_mb", empty.bare},
-{"empty_frame_mb", empty.drawn},
+            {"empty_frame_mb", empty.drawn},
             {"hourly_mb", hours},
             {"over_empty_frame_mb", Rounded(std::ranges::max(hours) - empty.drawn)},
             {"growth_percent", Rounded(100 * (hours.back() / hours.front() - 1))}};
