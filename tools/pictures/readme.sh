@@ -24,8 +24,7 @@ wait 240
 tap UIHUD.btnFever
 wait 0.5'
     for frame in {100..149}; do printf 'shot frame%d.png\nwait 0.067\n' "$frame"; done
-    echo 'tap slot:6
-wait 2
+    echo 'wait 12
 shot park.png
 tap UIHUD.btnBook
 wait 1
