@@ -83,10 +83,12 @@ void UiRenderer::Paint() {
     Painter painter(_list, _atlas);
     painter.PaintCanvases();
     // A full atlas starts afresh with only what this frame shows, and grows if even that is too much.
-    for (int size = std::max(_atlas.GetSize(), usualSize); _atlas.HasOverflowed() && size <= kLargestAtlas;
-         size += size / 4) {
+    int size = std::max(_atlas.GetSize(), usualSize);
+    while (_atlas.HasOverflowed()) {
         _atlas.Reset(size);
         painter.PaintCanvases();
+        if (size == kLargestAtlas) break;
+        size = std::min(size + size / 4, kLargestAtlas);
     }
 }
 
