@@ -22,5 +22,7 @@ void KeepOnScreen::LateUpdate() {
     const Vec2 allowed(std::clamp(wanted.x, -room.x, room.x), std::min(wanted.y, room.y));
     const Vec2 slide = glm::clamp(allowed - wanted, -_reach, _reach);
     _bubble->SetAnchoredPosition(slide);
-    _tail->SetAnchoredPosition({std::clamp(-slide.x, -_tailReach, _tailReach), _tail->GetAnchoredPosition().y});
+    if (_tail) {
+        _tail->SetAnchoredPosition({std::clamp(-slide.x, -_tailReach, _tailReach), _tail->GetAnchoredPosition().y});
+    }
 }

@@ -2,8 +2,8 @@
 
 #include "engine/scene/Node.h"
 
-/// Slides the bubble of a view that follows the park away from the edges of the screen, while its tail goes on
-/// pointing at the spot.
+/// Slides the bubble of a view that follows the park away from the edges of the screen, while its tail, if it has one,
+/// goes on pointing at the spot.
 class KeepOnScreen : public Component {
 protected:
     void Bind(Fields& fields) override;
