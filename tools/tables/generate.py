@@ -40,8 +40,8 @@ STAR_RESEARCH_TIER = 0.2  # share added per attraction
 # Development: branch, percent per level, price relative to the other branches, description.
 BRANCHES = [
     ("服务升级", 1, 1.0, "每笔小费额外增加门票收入的{0}%"),
-    ("装潢升级", 1, 0.8, "路人出现的概率提升{0}%"),
-    ("基建升级", 2, 1.2, "路人入园的概率提升{0}%"),
+    ("装潢升级", 1, 0.8, "行人出现的概率提升{0}%"),
+    ("基建升级", 2, 1.2, "行人入园的概率提升{0}%"),
     ("环境升级", 10, 0.6, "获得的名声提升{0}%"),
 ]
 TOP_DEV_LEVEL = 20
