@@ -51,7 +51,7 @@ void RunOnDesktop(const DesktopOptions& options, const std::string& firstScene, 
         {{assets}, data.GetPath(), options.build, FitScreen(window.GetSize()).Size(), std::random_device()()});
 
     Color sideBars;
-    ParseValue("navy*0.6", sideBars);
+    ParseValue("navy", sideBars);
     // Not through a scene load, which would log a broken template and leave the player an empty window.
     Instantiate(firstScene);
 
