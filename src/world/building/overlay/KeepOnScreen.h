@@ -17,4 +17,6 @@ private:
     /// The bubble slides no further, so that it leaves the screen when its spot does.
     Vec2 _reach{0};
     float _tailReach = 0;
+    /// Whether the bubble hides, rather than show cut by the edge, once it can slide no further.
+    bool _hideWhenCut = false;
 };
