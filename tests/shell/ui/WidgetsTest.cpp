@@ -1,5 +1,7 @@
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "shell/input/DragRange.h"
 #include "shell/ui/LayerManager.h"
 #include "shell/ui/widgets/CommonFloatUI.h"
 #include "shell/ui/widgets/UICloseButtonDelay.h"
@@ -57,6 +59,24 @@ TEST_F(Widgets, AFollowerStaysOverItsTargetAtAnyScaleAndParksWithoutIt) {
     target->Destroy();
     Run(0.1);
     EXPECT_EQ(view->GetLocalPosition(), UIModelBlind::vecMax);
+}
+
+TEST_F(Widgets, AFollowersDistanceFromItsTargetZoomsWithThePark) {
+    app->SetScreenSize({360, 640});
+    const Ref<Camera> camera =
+        Make(R"(<node><Camera orthographicSize="32"/><DragRange originSize="32"/></node>)")->GetComponent<Camera>();
+    const auto target = Node::Create("target");
+    target->SetPosition({5, 0, 0});
+    const auto view = Node::Create("view");
+    UIModelBlind::Attach(*view, target, {0, 200});
+    LayerManager::uiContainer().AddWorld(*view);
+    // At the first zoom a world unit is 10 pixels and the offset of 200 canvas units is 100.
+    for (const auto& [size, shift, lift] :
+         {std::tuple{64.0f, 25.0f, 50.0f}, {32.0f, 50.0f, 100.0f}, {16.0f, 100.0f, 200.0f}}) {
+        camera->orthographicSize = size;
+        Step();
+        EXPECT_LT(glm::distance(view->GetPosition(), Vec3(180 + shift, 320 + lift, 0)), 0.01f) << size;
+    }
 }
 
 TEST_F(Widgets, ADelayedCloseButtonAnswersOnlyAfterItsDelay) {

@@ -3,9 +3,22 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/Canvas.h"
+#include "shell/input/DragRange.h"
 #include "shell/ui/LayerManager.h"
 
 template class ComponentType<UIModelBlind>;
+
+namespace {
+
+/// How much larger than at its first zoom the park looks now. The distance between a widget and its object grows and
+/// shrinks with the object, or a zoomed-out park would show a ride's bubble over the ride behind it.
+float GetParkZoom(const Camera& camera) {
+    const auto* range = camera.GetNode().FindComponent<DragRange>();
+    if (!range || range->originSize <= 0 || camera.orthographicSize <= 0) return 1;
+    return range->originSize / camera.orthographicSize;
+}
+
+}  // namespace
 
 Ref<UIModelBlind> UIModelBlind::Attach(Node& view, Ref<Node> target, Vec2 offset) {
     Ref<UIModelBlind> blind = view.GetComponent<UIModelBlind>();
@@ -32,7 +45,7 @@ void UIModelBlind::Follow() {
     }
     const Vec2 screenCenter = glm::floor(Canvas::GetPixelRect().Center());
     const Vec2 fromCenter = Vec2(camera->WorldToScreenPoint(modelTransform->GetPosition())) - screenCenter;
-    const Vec2 placement = Vec2(offsetX, offsetY) + fromCenter / Canvas::GetScaleFactor();
+    const Vec2 placement = Vec2(offsetX, offsetY) * GetParkZoom(*camera) + fromCenter / Canvas::GetScaleFactor();
     if (!std::exchange(firstCalc, false) && placement == _lastPlacement) return;
     screenUITransform->SetAnchoredPosition(placement);
     _lastPlacement = placement;

@@ -12,7 +12,8 @@ public:
     /// Where the widget waits, off screen, while it has nothing to follow.
     static constexpr Vec3 vecMax{99999, 99999, 0};
 
-    /// Makes `view` follow `target` at an offset in canvas units. A pooled view keeps the follower that it has.
+    /// Makes `view` follow `target` at an offset in canvas units, as the park looks at its first zoom. A pooled view
+    /// keeps the follower that it has.
     static Ref<UIModelBlind> Attach(Node& view, Ref<Node> target, Vec2 offset = {});
 
     /// Parks the widget until it is placed afresh.
@@ -23,6 +24,7 @@ public:
     Ref<Node> modelTransform;
     Ref<Node> screenUITransform;
     Ref<Canvas> canvas;
+    /// Canvas units at the park's first zoom.
     float offsetX = 0;
     float offsetY = 0;
     /// Forces the next placement.
