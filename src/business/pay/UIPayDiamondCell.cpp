@@ -25,7 +25,7 @@ void UIPayDiamondCell::OnClickExchange() {
         if (result == PurchaseResult::Purchased) {
             Dispatch(MEvent_PayBuyGold{.cfg = pack});
         } else {
-            CommonUI::ShowAlert(Tr("提示"), Tr("暂时无法购买"));
+            CommonUI::ShowAlert(Tr("提示"), Tr("本设备不支持购买"));
         }
     };
     StoreService::Current().Purchase(_data->googleProductID, Callback<PurchaseResult>::Unowned(onAnswer));
