@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "business/circus/CircusEvents.h"
@@ -8,6 +9,7 @@
 #include "progression/achievement/AchievementManager.h"
 #include "progression/guide/GuideBlockFilter.h"
 #include "shell/config/GuideConfig.h"
+#include "shell/input/CursorUtils.h"
 #include "shell/input/DragScreenInput.h"
 #include "shell/ui/CommonUI.h"
 #include "support/ParkTest.h"
@@ -123,6 +125,50 @@ TEST_F(Tutorial, StandsBackForAnAlertAtEveryStep) {
         EXPECT_FALSE(game.IsVisible("AlertBox")) << behaviour;
     });
     EXPECT_EQ(shown.size(), 15u);
+}
+
+TEST_F(Tutorial, StaysOnScreenWhileThePlayerTapsAsItAsks) {
+    StartInPark({.tutorial = true});
+    const std::map<std::string, std::string> places{{"Click_Hall", "hall"}, {"Waiting_For_Tip", "slot:0"}};
+    std::map<std::string, int> tapsSeen;
+    PlayToEnd({}, [&](const std::string& behaviour) {
+        const auto place = places.find(behaviour);
+        if (place == places.end()) return;
+        const int row = tutorial.GetStep()->index;
+        // Three taps a second, each one answered with the tap effect.
+        while (tutorial.GetStep()->index == row) {
+            game.Tap(place->second);
+            game.Wait(1.0 / 3);
+            if (tutorial.GetStep()->index != row) break;
+            ++tapsSeen[behaviour];
+            EXPECT_TRUE(tutorial.IsShowing()) << behaviour << " after tap " << tapsSeen[behaviour];
+        }
+    });
+    // The hall counts a tap about once a second, and a show's tips one in two of these.
+    EXPECT_GE(tapsSeen["Click_Hall"], 3);
+    EXPECT_GE(tapsSeen["Waiting_For_Tip"], 2);
+}
+
+TEST_F(Tutorial, KeepsTheTapsOnItsTalksFromThePark) {
+    StartInPark({.tutorial = true});
+    Object listener;
+    int parkTaps = 0;
+    DragScreenInput::Instance().onClick.Add(&listener, [&](Vec2) { ++parkTaps; });
+    int talkTaps = 0;
+    PlayToEnd({}, [&](const std::string& behaviour) {
+        if (!behaviour.ends_with("Dialog")) return;
+        // The first tap shows the whole text and the second closes the talk.
+        for (const int row = tutorial.GetStep()->index; tutorial.GetStep()->index == row; ++talkTaps) {
+            // As after a tap that earned a tip, which is no window to stand back for.
+            CursorUtils::PlayClickVfx();
+            game.Wait(0.3);
+            const int parkTapsBefore = parkTaps;
+            game.TapAt(Vec2(game.options.screenSize) / 2.0f);
+            game.Wait(0.3);
+            EXPECT_EQ(parkTaps, parkTapsBefore) << behaviour << " in row " << row;
+        }
+    });
+    EXPECT_GE(talkTaps, 10);
 }
 
 TEST_F(Tutorial, KeepsItsTargetInSightOfAPlayerWhoDrags) {

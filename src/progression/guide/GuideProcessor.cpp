@@ -15,6 +15,7 @@
 #include "shell/config/Translate.h"
 #include "shell/player/PlayerData.h"
 #include "shell/start/StartEvents.h"
+#include "shell/ui/CommonUI.h"
 #include "shell/ui/InstantiateView.h"
 #include "shell/ui/LayerManager.h"
 
@@ -157,6 +158,6 @@ bool GuideProcessor::IsOtherWindowOpen() const {
     return std::ranges::any_of(LayerManager::uiContainer().GetPopUpLayer().GetChildren(), [this](const auto& child) {
         const Node& view = *child;
         const bool isOwn = view.FindComponent<UIGuideTalk>() || view.FindComponent<UIGuideMask>();
-        return !isOwn && !view.IsBeingDestroyed() && !_curStep->IsAbout(view);
+        return !isOwn && CommonUI::IsWindow(view) && !view.IsBeingDestroyed() && !_curStep->IsAbout(view);
     });
 }

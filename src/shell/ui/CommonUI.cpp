@@ -1,5 +1,6 @@
 #include "shell/ui/CommonUI.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "shell/GlobalData.h"
 #include "shell/audio/SfxUtils.h"
@@ -163,5 +165,11 @@ bool CommonUI::HasUILoading(std::string_view ignoreStr) {
 }
 
 bool CommonUI::HasUIInPopUp() {
-    return !LayerManager::uiContainer().GetPopUpLayer().GetChildren().empty();
+    const auto& views = LayerManager::uiContainer().GetPopUpLayer().GetChildren();
+    return std::ranges::any_of(views, [](const auto& view) { return IsWindow(*view); });
+}
+
+bool CommonUI::IsWindow(const Node& view) {
+    const CanvasGroup* group = view.FindComponent<CanvasGroup>();
+    return !group || group->blocksPointer;
 }

@@ -38,6 +38,9 @@ void ShowRate();
 
 /// Whether a view template is still loading, other than those whose path contains `ignoreStr`.
 bool HasUILoading(std::string_view ignoreStr = {});
+/// Whether a window is open. An effect on the pop-up layer, such as the tap effect, lets every tap through and is none.
 bool HasUIInPopUp();
+/// Whether a view of the pop-up layer is a window rather than an effect.
+bool IsWindow(const Node& view);
 
 }  // namespace CommonUI
