@@ -64,12 +64,9 @@ protected:
     void LetTimePass(const std::string& behaviour) {
         SceneAbstractData& park = SceneData::Current();
         park.AddCash(50);
-        if (behaviour == "Click_Fever") FillFeverGauge();
         if (behaviour == "Waiting_For_Unlock_Match") park.SetHistoryRepute(1000);
         game.Wait(1);
     }
-
-    static void FillFeverGauge() { FeverData::Instance().AddFeverValue("city_a", 1000); }
 
     void ExpectFreeToPlay() {
         game.Wait(0.3);
@@ -198,8 +195,8 @@ TEST_F(Tutorial, LetsThePlayerCancelAndRunAhead) {
     };
     PlayToEnd(startFever, cancel);
     EXPECT_TRUE(SceneData::Current().GetSlot(1)->isLock);
-    // It waited for the early fever to end.
-    EXPECT_THAT(shown, Contains("Click_Fever"));
+    // The player who started a fever unasked has nothing more to learn about it.
+    EXPECT_THAT(shown, Not(Contains("Click_Fever")));
 }
 
 TEST_F(Tutorial, GoesOnWhenThePlayerClaimsAndRebuildsBetweenSteps) {

@@ -13,6 +13,7 @@
 #include "shell/hud/UIHUD.h"
 #include "shell/hud/UIHUDFever.h"
 #include "shell/hud/UIHUDPayDay.h"
+#include "shell/player/PlayerData.h"
 #include "world/scene/SceneData.h"
 
 using namespace GuideUtils;
@@ -40,11 +41,17 @@ bool HasMatches() {
 }  // namespace
 
 void GuideWaitingCircusFever::StartStep() {
-    When(kFeverPollMilliseconds, CanStartFever, [this] { ShowViews(); });
+    if (!SkipIfPointless()) When(kFeverPollMilliseconds, CanStartFever, [this] { ShowViews(); });
 }
 
 void GuideWaitingCircusFever::DoTrigger(const AnyEvent& event) {
     if (IsShowing() && event.Is<MEvent_CircusFeverStart>()) EndStep();
+}
+
+bool GuideWaitingCircusFever::IsPointless() const {
+    // A player who has started a fever without being shown how has learnt the lesson all the same. After a restart
+    // the gauge is empty again, so this also keeps the step from asking again for the fever that was its own.
+    return PlayerData::Instance().feverTimes() > 0;
 }
 
 void GuideWaitingCircusFever::Aim(UIGuideMask& mask) {

@@ -4,13 +4,14 @@
 
 // The steps that explain a widget of the HUD.
 
-/// "Click_Fever": waits until a fever can start, and points at the gauge.
+/// "Click_Fever": waits until a fever can start, and points at the gauge. Any fever that the player starts ends it.
 class GuideWaitingCircusFever : public GuideMaskTalkStep {
 public:
     void StartStep() override;
     void DoTrigger(const AnyEvent& event) override;
 
 private:
+    bool IsPointless() const override;
     void Aim(UIGuideMask& mask) override;
 };
 
