@@ -4,16 +4,27 @@
 #include "business/circus/CircusEvents.h"
 #include "business/circus/FeverData.h"
 #include "dev/TutorialFollower.h"
+#include "engine/platform/Settings.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "progression/achievement/AchievementData.h"
 #include "progression/achievement/AchievementEvents.h"
 #include "progression/achievement/AchievementManager.h"
 #include "progression/guide/GuideBlockFilter.h"
+#include "progression/guide/UIGuideMask.h"
+#include "progression/guide/UIGuideTalk.h"
+#include "shell/GlobalData.h"
 #include "shell/config/GuideConfig.h"
+#include "shell/hud/UIHUD.h"
+#include "shell/hud/UIHUDAchievement.h"
+#include "shell/hud/UIHUDFever.h"
 #include "shell/input/CursorUtils.h"
 #include "shell/input/DragScreenInput.h"
 #include "shell/ui/CommonUI.h"
+#include "shell/ui/LayerManager.h"
 #include "support/ParkTest.h"
 #include "world/building/BuildingEvents.h"
+#include "world/building/upgrade/UIBuildingLevelUp.h"
 #include "world/scene/SceneData.h"
 
 namespace {
@@ -167,6 +178,65 @@ TEST_F(Tutorial, KeepsTheTapsOnItsTalksFromThePark) {
     });
     EXPECT_GE(talkTaps, 10);
 }
+
+/// Whether the two meet on the screen.
+bool Overlap(const Rect& one, const Rect& other) {
+    return !one.Intersection(other).IsEmpty();
+}
+
+/// Where the letters of a label that is aligned to the left lie on the screen.
+Rect GetWords(const Text& label) {
+    const Node& node = label.GetNode();
+    const Rect screen = node.GetWorldRect();
+    const float scale = screen.Size().x / node.GetRect().Size().x;
+    return {screen.min, {screen.min.x + label.GetTextLayout().GetSize().x * scale, screen.max.y}};
+}
+
+class TutorialInEitherLanguage : public Tutorial, public testing::WithParamInterface<const char*> {};
+
+TEST_P(TutorialInEitherLanguage, LeavesTheWordsItTalksAboutInSight) {
+    game.Launch();
+    Settings::Instance().SetString(GlobalData::PLAYERPREFS_LANGUAGE, GetParam());
+    Settings::Instance().Save();
+    StartInPark({.tutorial = true});
+    int looks = 0;
+    PlayToEnd({}, [&](const std::string& behaviour) {
+        UIHUD& hud = *UIHUD::Find();
+        const UIHUDAchievement& strip = *hud.objAchievement->GetComponent<UIHUDAchievement>();
+        const Rect goal =
+            GetWords(strip.textAchievement->GetNode().IsActiveInHierarchy() ? *strip.textAchievement
+                                                                            : *strip.textAchievementNoGet);
+        Node& popUps = LayerManager::uiContainer().GetPopUpLayer();
+        if (behaviour.ends_with("Dialog")) {
+            // These talk about the goal and the buttons below it.
+            const UIGuideTalk& talk = *popUps.GetComponentInChildren<UIGuideTalk>();
+            const bool isLeft = talk.objLeft->IsActive();
+            const Rect speaker = (isLeft ? talk.imageLeft : talk.imageRight)->GetNode().GetWorldRect();
+            const Rect box = (isLeft ? talk.objLeft : talk.objRight)->GetWorldRect();
+            for (const Rect& words : {goal, hud.btnBook->GetNode().GetWorldRect(), hud.btnDev->GetNode().GetWorldRect(),
+                                      hud.uiFever->GetNode().GetWorldRect(), hud.btnPublic->GetNode().GetWorldRect(),
+                                      hud.btnAchievement->GetNode().GetWorldRect()}) {
+                EXPECT_FALSE(Overlap(speaker, words) || Overlap(box, words)) << behaviour;
+            }
+            ++looks;
+        }
+        const Ref<UIGuideMask> mask = popUps.GetComponentInChildren<UIGuideMask>();
+        const Rect arrow = mask ? mask->objArrow->GetWorldRect() : Rect{};
+        if (behaviour == "Click_Book_Entry") {
+            EXPECT_FALSE(Overlap(arrow, goal));
+            ++looks;
+        }
+        if (behaviour == "Click_LevelUp") {
+            const UIBuildingLevelUp& window = *popUps.GetComponentInChildren<UIBuildingLevelUp>();
+            EXPECT_FALSE(Overlap(arrow, GetWords(*window.textNextPrice)));
+            EXPECT_FALSE(Overlap(arrow, GetWords(*window.textNextRepute)));
+            ++looks;
+        }
+    });
+    EXPECT_GE(looks, 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TutorialInEitherLanguage, testing::Values(LanguageEnum::English, LanguageEnum::Chinese));
 
 TEST_F(Tutorial, KeepsItsTargetInSightOfAPlayerWhoDrags) {
     StartInPark({.tutorial = true});

@@ -7,6 +7,7 @@
 #include "engine/ui/Typewriter.h"
 #include "progression/guide/GuideEvents.h"
 #include "progression/guide/GuideProcessor.h"
+#include "shell/ui/widgets/UIModelBlind.h"
 
 template class ComponentType<UIGuideTalk>;
 
@@ -34,12 +35,25 @@ void UIGuideTalk::PassTapsThrough() {
 }
 
 void UIGuideTalk::KeepClearOf(const Node& target) {
-    if (target.GetWorldRect().Center().y < Canvas::GetPixelRect().Center().y) _box->SetParent(_upperPlace);
+    if (_box->GetParent() != _middlePlace) return;
+    const Rect place = target.GetWorldRect();
+    // What lies in the park is brought to the middle by the camera, and is only passing anywhere else.
+    const bool isInPark = static_cast<bool>(target.GetComponentInParent<UIModelBlind>());
+    if (!isInPark && place.Center().y < Canvas::GetPixelRect().Center().y) {
+        _box->SetParent(_upperPlace);
+    } else if (isInPark && Hides(place)) {
+        _box->SetParent(_lowerPlace);
+    }
+}
+
+bool UIGuideTalk::Hides(const Rect& place) const {
+    const Node& speaker = (IsLeft() ? imageLeft : imageRight)->GetNode();
+    return !place.Intersection(_box->GetWorldRect()).IsEmpty() || !place.Intersection(speaker.GetWorldRect()).IsEmpty();
 }
 
 void UIGuideTalk::Bind(Fields& fields) {
     BIND_FIELDS(fields, objLeft, objRight, imageLeft, imageRight, textDialogLeft, textDialogRight, btnScreen);
-    BIND_FIELDS(fields, _backdrop, _box, _upperPlace, _nextMark);
+    BIND_FIELDS(fields, _backdrop, _box, _middlePlace, _upperPlace, _lowerPlace, _nextMark);
     btnScreen->onClick.Add(this, &UIGuideTalk::OnClickScreen);
 }
 

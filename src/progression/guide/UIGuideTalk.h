@@ -25,7 +25,8 @@ public:
     void SetBackdrop(int alpha);
     /// Taps reach the game under the talk from now on, and none closes it.
     void PassTapsThrough();
-    /// Moves to the top of the screen when the target is in the lower half.
+    /// Stands above the HUD's goal strip, clear of its words. It moves once: to the top of the screen for a control in
+    /// the lower half, or down over the HUD's buttons for a place in the park that it would hide.
     void KeepClearOf(const Node& target);
 
     Ref<Node> objLeft;
@@ -44,12 +45,15 @@ private:
     bool IsLeft() const { return _posEnum == HEAD_POS_LEFT; }
     Typewriter& GetTypewriter() const { return IsLeft() ? *textDialogLeft : *textDialogRight; }
     void OnClickScreen();
+    bool Hides(const Rect& place) const;
 
     std::string _posEnum{HEAD_POS_RIGHT};
     Ref<Graphic> _backdrop;
-    /// All but the backdrop, and its place when it has moved up.
+    /// All but the backdrop, and its places when it has moved.
     Ref<Node> _box;
+    Ref<Node> _middlePlace;
     Ref<Node> _upperPlace;
+    Ref<Node> _lowerPlace;
     /// Invites the tap that goes on.
     Ref<Node> _nextMark;
 };

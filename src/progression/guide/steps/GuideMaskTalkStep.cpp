@@ -5,7 +5,6 @@
 #include "progression/guide/UIGuideMask.h"
 #include "progression/guide/UIGuideTalk.h"
 #include "shell/input/DragScreenInput.h"
-#include "shell/ui/widgets/UIModelBlind.h"
 
 void GuideMaskTalkStep::EndStep() {
     HideViews();
@@ -14,9 +13,7 @@ void GuideMaskTalkStep::EndStep() {
 
 void GuideMaskTalkStep::SetInFront(bool isInFront) {
     if (!isInFront || !_uiMask || !_uiTalk) return;
-    // What lies in the park is brought to the middle by the camera, and is only passing anywhere else.
-    const Ref<Node> target = _uiMask->GetTarget();
-    if (target && !target->GetComponentInParent<UIModelBlind>()) _uiTalk->KeepClearOf(*target);
+    if (const Ref<Node> target = _uiMask->GetTarget()) _uiTalk->KeepClearOf(*target);
 }
 
 void GuideMaskTalkStep::ShowViews() {
