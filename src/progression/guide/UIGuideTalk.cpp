@@ -37,13 +37,13 @@ void UIGuideTalk::PassTapsThrough() {
 void UIGuideTalk::KeepClearOf(const Node& target) {
     if (_box->GetParent() != _middlePlace) return;
     const Rect place = target.GetWorldRect();
-    // What lies in the park is brought to the middle by the camera, and is only passing anywhere else.
-    const bool isInPark = static_cast<bool>(target.GetComponentInParent<UIModelBlind>());
-    if (!isInPark && place.Center().y < Canvas::GetPixelRect().Center().y) {
-        _box->SetParent(_upperPlace);
-    } else if (isInPark && Hides(place)) {
-        _box->SetParent(_lowerPlace);
+    if (!target.GetComponentInParent<UIModelBlind>()) {
+        if (place.Center().y < Canvas::GetPixelRect().Center().y) _box->SetParent(_upperPlace);
+        return;
     }
+    // What lies in the park is brought to the middle by the camera, and is only passing until it comes to rest.
+    const bool isAtRest = std::exchange(_lastTargetPlace, place) == place;
+    if (isAtRest && Hides(place)) _box->SetParent(_lowerPlace);
 }
 
 bool UIGuideTalk::Hides(const Rect& place) const {

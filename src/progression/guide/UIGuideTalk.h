@@ -54,6 +54,8 @@ private:
     Ref<Node> _middlePlace;
     Ref<Node> _upperPlace;
     Ref<Node> _lowerPlace;
+    /// Where a target in the park was in the last frame.
+    Rect _lastTargetPlace;
     /// Invites the tap that goes on.
     Ref<Node> _nextMark;
 };
