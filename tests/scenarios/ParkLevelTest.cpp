@@ -86,15 +86,22 @@ TEST_F(ParkLevels, ASkippedLevelsFunctionsUnlockAtOnce) {
     EXPECT_TRUE(game.IsVisible("UIParkLevelUp"));
 }
 
-TEST_F(ParkLevels, TheStarsKeepUpWithALevelReachedUnderTheAnnouncement) {
+TEST_F(ParkLevels, ALevelReachedUnderTheAnnouncementOfAnotherIsAnnouncedNext) {
     SceneData::Current().SetHistoryRepute(100);
     SceneData::Current().SetHistoryPeople(10);
     EXPECT_EQ(ReadAnnouncement(), "Park level 1");
 
     SceneData::Current().SetHistoryRepute(200);
-    Press("UIParkLevelUp.btnClose");
-
+    game.Wait(0.5);
+    EXPECT_EQ(SceneData::Current().level, 2);
     EXPECT_TRUE(game.GetApp().GetScene().GetTop().Find("00_star_2"));
+    EXPECT_EQ(game.GetText("UIParkLevelUp.textUnlock"), "Park level 1");
+
+    Press("UIParkLevelUp.btnClose");
+    EXPECT_EQ(ReadAnnouncement(), "Park level 2");
+    EXPECT_EQ(game.GetText("UIParkUnlockCell.textContent"), "Unlocked:\n\"Development\"");
+    Press("UIParkLevelUp.btnClose");
+    EXPECT_FALSE(game.IsVisible("UIParkLevelUp"));
 }
 
 }  // namespace

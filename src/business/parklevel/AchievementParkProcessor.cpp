@@ -34,15 +34,27 @@ void AchievementParkProcessor::EnterScene() {
 }
 
 void AchievementParkProcessor::ShowLevelUp() {
-    _uiLevelUp.Open([](UIParkLevelUp& view) { view.SetData(SceneData::Current()); });
-    // Even when the pop-up of an earlier level is still up, since no other one follows for this level.
+    const int level = SceneData::Current().level;
+    if (_uiLevelUp.IsLoadingOrOpen()) {
+        _unannouncedLevels.push_back(level);
+    } else {
+        Announce(level);
+    }
     RefreshStarModel();
 }
 
 void AchievementParkProcessor::CloseLevelUp() {
     _uiLevelUp.Close();
+    if (!_unannouncedLevels.empty()) {
+        Announce(_unannouncedLevels.front());
+        _unannouncedLevels.erase(_unannouncedLevels.begin());
+    }
     ParkLevelManager::Instance().CheckLevelUp();
     Dispatch(MEvent_ParkLevelUpClosed{});
+}
+
+void AchievementParkProcessor::Announce(int level) {
+    _uiLevelUp.Open([level](UIParkLevelUp& view) { view.SetData(SceneData::Current(), level); });
 }
 
 void AchievementParkProcessor::SwitchLanguage() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "business/parklevel/UIParkLevelUp.h"
 #include "framework/module/Processor.h"
 #include "shell/ui/PopUpWindow.h"
@@ -20,10 +22,13 @@ private:
     void EnterScene();
     void ShowLevelUp();
     void CloseLevelUp();
+    void Announce(int level);
     void SwitchLanguage();
     void RefreshStarModel();
     void PlaceStarModel(const Template& model, int level);
 
     PopUpWindow<UIParkLevelUp> _uiLevelUp{UI_LEVELUP_PATH};
+    /// Reached while the pop-up of an earlier level was up, oldest first.
+    std::vector<int> _unannouncedLevels;
     Ref<Node> _goStar;
 };

@@ -20,12 +20,12 @@ void UIParkLevelUp::Bind(Fields& fields) {
     BIND_FIELDS(fields, transStars, textUnlock, transGrid);
 }
 
-void UIParkLevelUp::SetData(const SceneAbstractData& scene) {
-    textUnlock->SetText(Tr("当前乐园等级:") + std::to_string(scene.level));
-    if (const auto* row = ElementAt(ParkLevelConfig::Instance().GetSceneCfgs(scene.sceneName), scene.level - 1)) {
+void UIParkLevelUp::SetData(const SceneAbstractData& scene, int level) {
+    textUnlock->SetText(Tr("当前乐园等级:") + std::to_string(level));
+    if (const auto* row = ElementAt(ParkLevelConfig::Instance().GetSceneCfgs(scene.sceneName), level - 1)) {
         CreateCells(*row);
     }
-    CreateStars(scene.level);
+    CreateStars(level);
 }
 
 void UIParkLevelUp::CreateCells(const ParkLevelConfigData& row) {

@@ -14,8 +14,8 @@ public:
     static constexpr const char* CELL_PATH_CONST = "UI/circus/ParkLevel/UIParkUnlockCell";
     static constexpr float INTERVAL_STAR = 85;
 
-    /// Once for each window.
-    void SetData(const SceneAbstractData& scene);
+    /// Once for each window. The scene may have gone past that level since.
+    void SetData(const SceneAbstractData& scene, int level);
 
     Ref<Node> transStars;
     Ref<Text> textUnlock;
