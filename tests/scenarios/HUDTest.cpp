@@ -1,9 +1,15 @@
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
 #include "business/circus/CircusEvents.h"
 #include "business/circus/FeverData.h"
 #include "business/date/DateEvents.h"
+#include "engine/ui/Image.h"
 #include "shell/config/MatchConfig.h"
 #include "shell/config/Translate.h"
 #include "shell/hud/HUDEvents.h"
+#include "shell/hud/UIHUDFever.h"
 #include "shell/player/PlayerData.h"
 #include "support/ParkTest.h"
 #include "world/scene/SceneData.h"
@@ -101,6 +107,29 @@ TEST_F(HUD, FeverStartsFromTheThresholdAndTheGaugeComesBack) {
     EXPECT_EQ(GetFeverStatus(), FeverData::FEVER_DOUBLE);
     RestartInPark();
     EXPECT_EQ(PlayerData::Instance().feverTimes(), 2);
+}
+
+TEST_F(HUD, TheFeverGaugeMarksTheStartOfTheParksPresentLevel) {
+    // A level with another share of the gauge to collect before a fever can start.
+    std::ifstream file(assets.GetPath() / "config/global.json");
+    std::string tuning(std::istreambuf_iterator<char>(file), {});
+    constexpr std::string_view kFullGauges = R"("15,30")";
+    UseTable("global", tuning.replace(tuning.find(kFullGauges), kFullGauges.size(), R"("15,40")"));
+    StartInPark();
+    const UIHUDFever& gauge = *game.Find("UIHUDFever").GetComponent<UIHUDFever>();
+    const auto expectStartAt = [&](float share) {
+        EXPECT_FLOAT_EQ(gauge.imageProgressBgFever->fillAmount, 1 - share);
+        const float angle = glm::degrees(glm::eulerAngles(gauge.imageProgressFever->GetNode().GetLocalRotation()).z);
+        EXPECT_NEAR(std::fmod(angle + 360, 360), (1 - share) * 360, 0.01);
+    };
+    expectStartAt(10.0f / 15);
+
+    AddFeverPoints(FeverData::GetNormalFeverValue("city_a"));
+    Press("UIHUD.btnFever");
+    SceneData::Current().level = 1;
+    game.Until("UIHUD.objRunning", 0.6);
+    game.UntilGone("UIHUD.objRunning", FeverData::GetFeverTime() + 1);
+    expectStartAt(20.0f / 40);
 }
 
 TEST_F(HUD, AFeverThatCostsAVideoStartsOnceHoweverManyWereSkipped) {

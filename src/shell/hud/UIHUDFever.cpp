@@ -38,9 +38,7 @@ bool IsVideoDue() {
 void UIHUDFever::SetScene(std::string sceneName) {
     _sceneName = std::move(sceneName);
     _lastCurValue = kNotShown;
-    const float stretch = 1 - GetThreshold();
-    imageProgressBgFever->fillAmount = stretch;
-    imageProgressFever->GetNode().SetLocalRotation(glm::angleAxis(glm::radians(stretch * 360), Vec3(0, 0, 1)));
+    ShowThreshold();
     CheckMode();
 }
 
@@ -77,6 +75,8 @@ void UIHUDFever::CheckMode() {
     imageProgressBgFever->GetNode().SetActive(isCollecting);
     imageProgressFever->GetNode().SetActive(isCollecting);
     imageProgressFever->fillAmount = 0;
+    // The park may have gone up a level during the fever.
+    if (isCollecting) ShowThreshold();
     textProgress->SetText("");
     // The points may be the same after the fever as before it, and still have to be shown again.
     _lastCurValue = kNotShown;
@@ -104,6 +104,12 @@ void UIHUDFever::SetReady(bool isReady) {
     } else {
         animFever->Stop();
     }
+}
+
+void UIHUDFever::ShowThreshold() {
+    const float stretch = 1 - GetThreshold();
+    imageProgressBgFever->fillAmount = stretch;
+    imageProgressFever->GetNode().SetLocalRotation(glm::angleAxis(glm::radians(stretch * 360), Vec3(0, 0, 1)));
 }
 
 float UIHUDFever::GetThreshold() const {

@@ -42,6 +42,8 @@ private:
     void CheckMode();
     void RefreshPoints();
     void SetReady(bool isReady);
+    /// Marks the stretch beyond the start for the park's present level.
+    void ShowThreshold();
     /// The share of the gauge from which a fever can start.
     float GetThreshold() const;
     void RequestFever();
