@@ -22,7 +22,10 @@ void ShortenTask(BaseRealTimeTask& task, double seconds, const Callback<double>&
 }  // namespace
 
 float TimeReduction::GetFinishPrice(int64_t secondsLeft) {
-    return std::ceil(GlobalConfig::Instance().gold2TimeFactor * static_cast<float>(secondsLeft));
+    // A factor such as 2/60 has no exact single-precision value, and would put a whole price a hair above itself.
+    constexpr float kPrecision = 1000;
+    const float price = GlobalConfig::Instance().gold2TimeFactor * static_cast<float>(secondsLeft);
+    return std::ceil(std::round(price * kPrecision) / kPrecision);
 }
 
 void TimeReduction::Sell(TimeReduceType type, const std::shared_ptr<BaseRealTimeTask>& task, const Terms& terms,
