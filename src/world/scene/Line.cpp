@@ -49,7 +49,9 @@ bool Line::checkInvalid(double x, double y) {
 }
 
 bool Line::existPoint(const Line& target) const {
-    if (IsVertical(*this) || IsVertical(target)) return IsVertical(*this) != IsVertical(target);
+    // Only a line drawn upwards counts as vertical here; one drawn downwards falls to the comparison of slopes.
+    const auto isUpwards = [](const Line& line) { return line.k == std::numeric_limits<double>::infinity(); };
+    if (isUpwards(*this) || isUpwards(target)) return isUpwards(*this) != isUpwards(target);
     const auto difference = static_cast<float>(target.k - k);
     return difference > 1e-5f || std::isnan(difference);
 }
