@@ -1,7 +1,7 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(Libraries REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image glesv2 freetype2 fontconfig openal vorbisfile pugixml zlib libcrypto libcurl fmt)
+    sdl2 SDL2_image glesv2 freetype2 fontconfig openal alsa vorbisfile pugixml zlib libcrypto libcurl fmt)
 
 add_library(bigtop-common INTERFACE)
 target_include_directories(bigtop-common INTERFACE src tools ${PROJECT_BINARY_DIR}/generated)

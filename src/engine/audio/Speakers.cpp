@@ -4,8 +4,10 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <alsa/asoundlib.h>
 
 #include <array>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -76,10 +78,34 @@ private:
     std::vector<ALuint> _spare;
 };
 
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+/// Whether the system has a device to play on.
+bool HasPlaybackDevice() {
+    snd_pcm_t* pcm = nullptr;
+    if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) != 0) return false;
+    snd_pcm_close(pcm);
+    return true;
+}
+
+/// Null without a sound device. The libraries would then fill the log with errors of their own before the game says,
+/// in its words, that it is silent.
+ALCdevice* OpenDevice() {
+    snd_lib_error_set_handler(IgnoreAlsaError);
+    // OpenAL reads its log level at its first call. Where there is a device, what goes wrong with it is still logged,
+    // and a level that the user has set always counts.
+    if (!HasPlaybackDevice()) setenv("ALSOFT_LOGLEVEL", "0", 0);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    // Before the mixer starts, so that the errors of a device that opened are printed.
+    snd_lib_error_set_handler(nullptr);
+    return device;
+}
+
 }  // namespace
 
 struct Speakers::Connection {
-    ALCdevice* device = alcOpenDevice(nullptr);
+    ALCdevice* device = OpenDevice();
     ALCcontext* context = device ? alcCreateContext(device, nullptr) : nullptr;
 
     ~Connection() {
