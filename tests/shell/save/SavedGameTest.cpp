@@ -1,5 +1,7 @@
 #include "dev/ParkSetup.h"
 #include "engine/assets/Resources.h"
+#include "framework/clock/RealTimeTaskManager.h"
+#include "framework/clock/TimeUtil.h"
 #include "framework/file/FileManager.h"
 #include "framework/file/ZellEncryptCenter.h"
 #include "shell/config/GlobalConfig.h"
@@ -7,6 +9,8 @@
 #include "shell/save/SaveProcessor.h"
 #include "support/GameData.h"
 #include "support/GameTest.h"
+#include "world/building/upgrade/BuildingStarUpTask.h"
+#include "world/building/upgrade/StarResearch.h"
 #include "world/scene/SceneData.h"
 
 using testing::AllOf;
@@ -75,6 +79,19 @@ TEST_F(SavedGame, OneWhoseIndexesPointNowhereStillOpens) {
         EXPECT_TRUE(opened.GetBuildingData(100001)->GetStarCfg());
         game.Quit();
     }
+}
+
+TEST_F(SavedGame, AResearchForAStarThatTheTableNoLongerHasIsDropped) {
+    Enter();
+    BuildingAbstractData& carousel = *SceneData::Current().GetBuildingData(100001);
+    carousel.star = 1000000;
+    carousel.starUpTime = TimeUtil::GetCurrentSec2019() + 600;
+    game.Restart(60);
+    Enter();
+    const BuildingAbstractData& opened = *SceneData::Current().GetBuildingData(100001);
+    EXPECT_TRUE(opened.GetStarCfg());
+    EXPECT_FALSE(StarResearch::IsRunning(opened));
+    EXPECT_TRUE(RealTimeTaskManager::Instance().GetTask<BuildingStarUpTask>().empty());
 }
 
 TEST_F(SavedGame, NumbersAtTheEndOfTheirRangeDoNotWrapAround) {

@@ -41,7 +41,13 @@ void AddTask(BuildingAbstractData& building) {
 void RestoreResearches() {
     for (SceneAbstractData* scene : SceneData::Instance().GetScenes()) {
         for (BuildingAbstractData& building : scene->buildingDatas) {
-            if (StarResearch::IsRunning(building)) AddTask(building);
+            if (!StarResearch::IsRunning(building)) continue;
+            // The star table may have lost the star that the research was for.
+            if (StarResearch::GetNextStar(building)) {
+                AddTask(building);
+            } else {
+                building.starUpTime = BuildingAbstractData::kNoResearch;
+            }
         }
     }
 }
