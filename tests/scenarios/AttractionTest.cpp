@@ -121,4 +121,14 @@ TEST_F(Attractions, ShowTheirOptionsUntilTheNextTapElsewhere) {
     game.UntilGone("UIBuildingClick", 1);
 }
 
+TEST_F(Attractions, ShowTheirOptionsClearOfTheShowsProgressBar) {
+    StartInPark({.attractions = {{0, kCarousel}}});
+    game.Until("UIBuildingProgress", 120);
+    Press("slot:0");
+    const Rect bar = game.Find("UIBuildingProgress").GetWorldRect();
+    const Rect tail = game.Find("UIBuildingClick").Find("bubble/tail")->GetWorldRect();
+    EXPECT_GT(tail.min.y, bar.max.y);
+    EXPECT_LT(tail.min.y, bar.max.y + 40) << "the tail points at the attraction";
+}
+
 }  // namespace

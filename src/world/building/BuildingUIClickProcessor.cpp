@@ -19,9 +19,7 @@ namespace {
 constexpr const char* UI_CLICK_PATH = "UI/building/BuildingClickOption";
 constexpr const char* UI_SLOT_NO_PLACE_PATH = "UI/building/BuildingNoPlace";
 constexpr const char* UI_WELCOME_PATH = "UI/building/BuildingFloat/BuildingFloatWelcome";
-// The option bubble's tail ends just above a show's progress bar.
-constexpr float kOptionHeight = 262;
-constexpr float kWelcomeHeight = 222;
+constexpr float kBubbleHeight = 222;
 constexpr float kMarkerHeight = 0;
 
 template <typename View>
@@ -81,7 +79,7 @@ void BuildingUIClickProcessor::AdoptPopup(Node& view, int slotIndex) {
     _uiClickPopup->SetSlotIndex(slotIndex);
     SceneAbstractData& scene = SceneData::Current();
     SfxUtils::PlayBuildingSfx(scene.sceneName, scene.GetSlot(slotIndex)->buildingId);
-    ShowOverSlot(view, slotIndex, kOptionHeight);
+    ShowOverSlot(view, slotIndex, kBubbleHeight);
     Dispatch(MEvent_BuildingClickUIOpen{});
 }
 
@@ -95,7 +93,7 @@ void BuildingUIClickProcessor::ShowWelcome(int slotIndex) {
         return CommonUI::LoadUI(UI_WELCOME_PATH, {this, adopt}, false, false);
     }
     _uiWelcome->slotIndex = slotIndex;
-    _uiWelcome->modelBlind = ShowOverSlot(_uiWelcome->GetNode(), slotIndex, kWelcomeHeight);
+    _uiWelcome->modelBlind = ShowOverSlot(_uiWelcome->GetNode(), slotIndex, kBubbleHeight);
     _uiWelcome->Play();
 }
 

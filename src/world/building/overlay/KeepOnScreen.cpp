@@ -10,6 +10,7 @@ template class ComponentType<KeepOnScreen>;
 
 void KeepOnScreen::Bind(Fields& fields) {
     BIND_FIELDS(fields, _bubble, _tail, _clearance, _reach, _tailReach, _hideWhenCut);
+    _bubbleHome = _bubble->GetAnchoredPosition();
 }
 
 void KeepOnScreen::LateUpdate() {
@@ -21,7 +22,7 @@ void KeepOnScreen::LateUpdate() {
     const Vec2 wanted = GetNode().GetAnchoredPosition();
     const Vec2 allowed(std::clamp(wanted.x, -room.x, room.x), std::min(wanted.y, room.y));
     const Vec2 slide = glm::clamp(allowed - wanted, -_reach, _reach);
-    _bubble->SetAnchoredPosition(slide);
+    _bubble->SetAnchoredPosition(_bubbleHome + slide);
     if (_hideWhenCut) _bubble->SetActive(slide == allowed - wanted);
     if (_tail) {
         _tail->SetAnchoredPosition({std::clamp(-slide.x, -_tailReach, _tailReach), _tail->GetAnchoredPosition().y});

@@ -11,6 +11,8 @@ protected:
 
 private:
     Ref<Node> _bubble;
+    /// Where the template puts the bubble in the view.
+    Vec2 _bubbleHome{0};
     Ref<Node> _tail;
     /// To keep free at the sides, and at the top.
     Vec2 _clearance{0};
