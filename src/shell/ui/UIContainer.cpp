@@ -40,7 +40,11 @@ void UIContainer::InsertToWorldSlibingIndex(Ref<UIModelBlind> blind) {
     for (const Ref<Node>& view : _world.views) {
         if (!view->FindComponent<UIModelBlind>()) place(*view);
     }
-    for (const Ref<UIModelBlind>& follower : _blindList) place(follower->GetNode());
+    for (const bool isUnderOthers : {true, false}) {
+        for (const Ref<UIModelBlind>& follower : _blindList) {
+            if (follower->isUnderOthers == isUnderOthers) place(follower->GetNode());
+        }
+    }
 }
 
 void UIContainer::Add(Layer& layer, Node& go) {

@@ -13,7 +13,7 @@ class UIContainer : public Object {
 public:
     UIContainer(Ref<Node> world, Ref<Node> menu, Ref<Node> popUp, Ref<Node> loading);
 
-    /// A view that carries a `UIModelBlind` goes above all other world views.
+    /// A view that carries a `UIModelBlind` goes above the plain world views.
     void AddWorld(Node& go);
     void AddMenu(Node& go) { Add(_menu, go); }
     void AddPopUp(Node& go) { Add(_popUp, go); }
@@ -29,7 +29,7 @@ public:
     Node& GetMenuLayer() const { return *_menu.node; }
     Node& GetPopUpLayer() const { return *_popUp.node; }
 
-    /// Orders the world layer: plain views first, then the followers, with `blind` on top.
+    /// Orders the world layer: plain views first, then the followers, with `blind` on top of those of its kind.
     void InsertToWorldSlibingIndex(Ref<UIModelBlind> blind);
 
     Ref<Canvas> canvas;

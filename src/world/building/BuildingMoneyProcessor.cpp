@@ -122,6 +122,7 @@ void BuildingMoneyProcessor::ShowLabel(BuildingCurrency currency, double amount,
     const auto show = [this, currency, amount, slotIndex](Node& view) {
         const Ref<UIBuildingFloatMoney> label = view.GetComponent<UIBuildingFloatMoney>();
         label->modelBlind = UIModelBlind::Attach(view, GetSlotAnchor(slotIndex), kLabelOffset);
+        label->modelBlind->isUnderOthers = true;
         label->SetActive(true);
         label->SetData(amount, currency);
         label->StartFloat();

@@ -29,6 +29,20 @@ TEST_F(Layers, AddingAFollowerPutsItOnTopAndPlainViewsBelowAll) {
     EXPECT_EQ(NamesIn(ui.GetWorldLayer()), "pB");
 }
 
+TEST_F(Layers, AFollowerMeantToBeUnderTheOthersStaysUnderThem) {
+    UIContainer& ui = LayerManager::uiContainer();
+    const auto follow = [&ui](const char* name, bool isUnderOthers) {
+        const auto view = Node::Create(name);
+        UIModelBlind::Attach(*view, nullptr)->isUnderOthers = isUnderOthers;
+        ui.AddWorld(*view);
+    };
+    follow("M", false);
+    follow("a", true);
+    follow("N", false);
+    follow("b", true);
+    EXPECT_EQ(NamesIn(ui.GetWorldLayer()), "abMN");
+}
+
 TEST_F(Layers, OnlyAListedViewIsDestroyedByItsRemoval) {
     UIContainer& ui = LayerManager::uiContainer();
     const auto pooled = Node::Create("pooled");

@@ -29,6 +29,8 @@ public:
     float offsetY = 0;
     /// Forces the next placement.
     bool firstCalc = false;
+    /// Drawn under the other followers, as an amount floating up is, so that it never hides a menu or a bubble.
+    bool isUnderOthers = false;
 
 protected:
     void Start() override { ResetPos(); }
