@@ -1,7 +1,9 @@
 #include "shell/ui/CommonUI.h"
 
+#include "engine/input/InputFeed.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "shell/ui/PopUpWindow.h"
 #include "shell/ui/UIWindow.h"
@@ -97,6 +99,21 @@ TEST_F(CommonScreens, AToastStaysThenFadesAndGoes) {
     EXPECT_NEAR(toast->textContent->color.a * 255, 127, 4);
     Run(0.55);
     EXPECT_FALSE(toast);
+}
+
+TEST_F(CommonScreens, AToastStandsClearOfTheFingerThatRaisedIt) {
+    const Rect screen = Canvas::GetPixelRect();
+    for (const float height : {0.1f, 0.3f, 0.5f, 0.8f}) {
+        const Vec2 finger(screen.Center().x, screen.min.y + screen.Size().y * height);
+        InputFeed::Instance().Press(0, finger);
+        InputFeed::Instance().Release(0, finger);
+        CommonUI::ShowToast("Locked", 1.2f, 1);
+        Settle();
+        const Rect toast = Find<Toast>()->imageBg->GetNode().GetWorldRect();
+        EXPECT_FALSE(toast.Contains(finger)) << height;
+        EXPECT_TRUE(screen.Contains(toast.min) && screen.Contains(toast.max - 1.0f)) << height;
+        Run(3);
+    }
 }
 
 TEST_F(CommonScreens, ACoverClosedBeforeItArrivesStillFadesInAndOut) {

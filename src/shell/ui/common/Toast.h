@@ -25,6 +25,8 @@ protected:
     void Update() override;
 
 private:
+    /// A toast mostly answers a tap, and would otherwise hide a button near its place under the finger that tapped it.
+    void StandClearOfTheFinger();
     void SetAlpha(float alpha);
 
     float _startTime = 0;
