@@ -107,4 +107,33 @@ TEST_F(Chat, LoudspeakerMovesWhileItsLineStaysAndThenRests) {
     EXPECT_TRUE(horns->IsPlaying());
 }
 
+TEST_F(Chat, ALineWaitsUnseenRatherThanCoverAnother) {
+    StartChatting(&GlobalConfig::chatQueueProp, 1000);
+    GlobalConfig::Instance().chatPassProp = GlobalConfig::Instance().chatEndProp = 1;
+    const auto findOverlap = [] {
+        std::vector<Rect> shown;
+        for (const auto& bubble : LayerManager::uiContainer().GetWorldLayer().GetComponentsInChildren<UIChatBubble>()) {
+            const Node& words = bubble->textContent->GetNode();
+            if (!words.IsActiveInHierarchy()) continue;
+            const Rect rect = words.GetWorldRect();
+            for (const Rect& other : shown) {
+                if (!rect.Intersection(other).IsEmpty()) return true;
+            }
+            shown.push_back(rect);
+        }
+        return false;
+    };
+    // Visitors walk close together, and every one of them speaks.
+    int lines = 0;
+    for (int look = 0; look < 120; ++look) {
+        game.Wait(0.5);
+        ASSERT_FALSE(findOverlap()) << "after " << look * 0.5 << " s";
+        lines = std::max<int>(lines,
+                              static_cast<int>(std::ranges::count_if(
+                                  LayerManager::uiContainer().GetWorldLayer().GetComponentsInChildren<UIChatBubble>(),
+                                  [](const auto& bubble) { return bubble->GetNode().IsActive(); })));
+    }
+    EXPECT_GE(lines, 2);
+}
+
 }  // namespace

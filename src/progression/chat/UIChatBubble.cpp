@@ -41,5 +41,27 @@ void UIChatBubble::CallHide() {
 }
 
 void UIChatBubble::Bind(Fields& fields) {
-    BIND_FIELDS(fields, textContent, _typewriter);
+    BIND_FIELDS(fields, textContent, _typewriter, _body);
+}
+
+void UIChatBubble::LateUpdate() {
+    // Two visitors side by side would talk over each other. The later line keeps its time, unseen.
+    _body->SetActive(!CoversAnEarlierLine());
+}
+
+bool UIChatBubble::IsShown() const {
+    return textContent->GetNode().IsActiveInHierarchy();
+}
+
+bool UIChatBubble::CoversAnEarlierLine() const {
+    const Rect words = textContent->GetNode().GetWorldRect();
+    // The world layer lists the later followers above the earlier ones.
+    for (const auto& view : GetNode().GetParent()->GetChildren()) {
+        if (view.get() == &GetNode()) return false;
+        const UIChatBubble* other = view->FindComponent<UIChatBubble>();
+        const bool meets =
+            other && other->IsShown() && !words.Intersection(other->textContent->GetNode().GetWorldRect()).IsEmpty();
+        if (meets) return true;
+    }
+    return false;
 }

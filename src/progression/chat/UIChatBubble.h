@@ -30,9 +30,16 @@ public:
 
 protected:
     void Bind(Fields& fields) override;
+    void LateUpdate() override;
 
 private:
+    /// Whether its words are on the screen.
+    bool IsShown() const;
+    bool CoversAnEarlierLine() const;
+
     Ref<Typewriter> _typewriter;
+    /// Hidden while the bubble would cover a line that came before it.
+    Ref<Node> _body;
     float _remainTime = 0;
     Callback<> _onHide;
 };
