@@ -1,6 +1,8 @@
+#include "shell/config/BuildingConfig.h"
 #include "support/ParkTest.h"
 #include "world/building/BuildingEvents.h"
 #include "world/building/BuildingManager.h"
+#include "world/building/book/UIBuildingBookCell.h"
 #include "world/scene/SceneData.h"
 #include "world/scene/SceneEvents.h"
 
@@ -70,6 +72,29 @@ TEST_F(Attractions, AreSoldOnlyInOrderAndForEnoughMoney) {
     EXPECT_EQ(TakeAlert(), "Not enough coins");
     EXPECT_TRUE(Park().GetSlot(6)->isLock);
     EXPECT_EQ(Park().cash(), 199);
+}
+
+TEST_F(Attractions, TheCatalogueOpensAtTheLastTypeBought) {
+    // Eight carousels, more than the catalogue shows at once, of which the first four are bought.
+    constexpr int kTypes = 8;
+    constexpr int kBought = 4;
+    std::string rows;
+    for (int i = 0; i < kTypes; ++i) {
+        rows += fmt::format(R"({}{{"index": {}, "buildingName": "旋转木马", "size": "small", "map": "city_a",
+            "basePrice": 10, "baseRepute": 2, "basePeople": 4, "basePlayTime": 5, "baseHappyTime": 1,
+            "unlockCost": 100, "unlockSort": {}, "resName": "carousel", "describe": "木马们跑了一辈子，至今没分出胜负。",
+            "clickSfx": "carousel"}})",
+                            i == 0 ? "" : ",", kCarousel + i, i + 1);
+    }
+    UseTable("building", "[" + rows + "]");
+    StartInPark({.adjust = [] {
+        for (int i = 0; i < kBought; ++i) Park().GetBuildingData(kCarousel + i)->isUnlock = true;
+    }});
+    Press("UIHUD.btnBook");
+    // It scrolls a moment after it has opened.
+    game.Wait(1);
+    const Ref<UIBuildingBookCell> top = game.Find("UIBuildingBookCell[0]").GetComponent<UIBuildingBookCell>();
+    EXPECT_EQ(top->GetCfg()->index, kCarousel + kBought - 1);
 }
 
 TEST_F(Attractions, CanBeReplacedInMidShow) {

@@ -2,8 +2,14 @@
 #include "framework/clock/TimeUtil.h"
 #include "progression/achievement/AchievementManager.h"
 #include "shell/player/PlayerData.h"
+#include "shell/ui/LayerManager.h"
+#include "shell/ui/widgets/StarRow.h"
+#include "shell/ui/widgets/UIModelBlind.h"
 #include "support/ParkTest.h"
+#include "world/building/BuildingCenter.h"
 #include "world/building/BuildingEvents.h"
+#include "world/building/overlay/UIBuildingStarProgress.h"
+#include "world/scene/SceneCenterProcessor.h"
 #include "world/scene/SceneData.h"
 
 namespace {
@@ -116,6 +122,27 @@ protected:
         Press("UIBuildingStarUp.btnDev");
         Press("ADConfirm.btnCancel");
     }
+
+    /// "1 of 2": the stars lit, of the places shown. Empty while the row is hidden.
+    static std::string Lit(const Node& row) {
+        if (!row.IsActiveInHierarchy()) return "";
+        const auto shown = [&row](std::string_view list) {
+            return std::ranges::count_if(row.Find(list)->GetChildren(),
+                                         [](const auto& star) { return star->IsActive(); });
+        };
+        return fmt::format("{} of {}", shown("starList"), shown("noStarList"));
+    }
+    std::string LitInWindow(std::string_view row) { return Lit(game.Find(row)); }
+    /// Under the slot's attraction, and kept there.
+    static std::string LitUnderSlot(int slot) {
+        for (const auto& marker :
+             LayerManager::uiContainer().GetWorldLayer().GetComponentsInChildren<UIBuildingStarProgress>()) {
+            if (marker->GetSlotIndex() != slot) continue;
+            EXPECT_EQ(marker->modelBlind->modelTransform, SceneCenterProcessor::buildingCenter()->GetAnchor(slot));
+            return Lit(marker->objStar->GetNode());
+        }
+        return "no marker";
+    }
 };
 
 TEST_F(Stars, AreResearchedSoonerForVideosAndDiamonds) {
@@ -173,6 +200,29 @@ TEST_F(Stars, ResearchGoesOnWhileTheGameIsClosedAndCountsForAchievements) {
     RestartInPark(2001);
     EXPECT_EQ(Carousel().star, 2);
     EXPECT_EQ(Carousel().starUpTime, BuildingAbstractData::kNoResearch);
+}
+
+TEST_F(Stars, AreShownUnderTheirAttractionAndInItsWindows) {
+    StartInPark({.attractions = {{0, kCarousel, 0, 1}, {1, kJugglers}}, .cash = 1.5 * kPrice, .level = 2});
+    EXPECT_EQ(LitUnderSlot(0), "1 of 2");
+    EXPECT_EQ(LitUnderSlot(1), "0 of 2");
+    EXPECT_EQ(LitUnderSlot(2), "");
+
+    Open("btnStarUp");
+    EXPECT_EQ(LitInWindow("UIBuildingStarUp.topStars"), "1 of 2");
+    EXPECT_EQ(LitInWindow("UIBuildingStarUp.stars"), "1 of 2");
+    StartResearchWithoutVideo();
+    game.clock.Advance(2000);
+    game.Wait(1);
+    EXPECT_EQ(LitInWindow("UIBuildingStarUp.topStars"), "2 of 2");
+    EXPECT_EQ(LitInWindow("UIBuildingStarUp.stars"), "2 of 2");
+    EXPECT_EQ(LitUnderSlot(0), "2 of 2");
+    EXPECT_EQ(LitUnderSlot(1), "0 of 2");
+
+    Press("UIBuildingStarUp.btnLevelUp");
+    EXPECT_EQ(LitInWindow("UIBuildingLevelUp.stars"), "2 of 2");
+    Press("UIBuildingLevelUp.btnReplace");
+    EXPECT_EQ(LitInWindow("UIBuildingSelect.stars"), "2 of 2");
 }
 
 TEST_F(Stars, ASkippedVideoDoesNotShortenTheNextStar) {
