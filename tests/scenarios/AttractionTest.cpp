@@ -1,8 +1,12 @@
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "shell/config/BuildingConfig.h"
 #include "support/ParkTest.h"
+#include "world/building/BuildingCenter.h"
 #include "world/building/BuildingEvents.h"
 #include "world/building/BuildingManager.h"
 #include "world/building/book/UIBuildingBookCell.h"
+#include "world/scene/SceneCenterProcessor.h"
 #include "world/scene/SceneData.h"
 #include "world/scene/SceneEvents.h"
 
@@ -154,6 +158,24 @@ TEST_F(Attractions, ShowTheirOptionsClearOfTheShowsProgressBar) {
     const Rect tail = game.Find("UIBuildingClick").Find("bubble/tail")->GetWorldRect();
     EXPECT_GT(tail.min.y, bar.max.y);
     EXPECT_LT(tail.min.y, bar.max.y + 40) << "the tail points at the attraction";
+}
+
+TEST_F(Attractions, ShowTheirOptionsBelowThemWhenTheHUDLeavesNoRoomAbove) {
+    // The slot at the top of the first view.
+    constexpr int kTopSlot = 6;
+    StartInPark({.attractions = {{kTopSlot, kCarousel}}});
+    Press(fmt::format("slot:{}", kTopSlot));
+    Node& options = game.Find("UIBuildingClick");
+    const Rect bubble = options.Find("bubble")->GetWorldRect();
+    const Node& tail = *options.Find("bubble/tail");
+    const float spot =
+        Camera::Main()
+            ->WorldToScreenPoint(SceneCenterProcessor::buildingCenter()->GetAnchor(kTopSlot)->GetPosition())
+            .y;
+    EXPECT_LT(bubble.max.y, spot);
+    EXPECT_LT(bubble.max.y, Canvas::GetPixelRect().max.y - 190 * Canvas::GetScaleFactor()) << "clear of the HUD";
+    EXPECT_GT(tail.GetWorldRect().max.y, bubble.max.y + 20) << "the tail points up at the spot";
+    EXPECT_EQ(tail.GetLocalScale().y, -1);
 }
 
 }  // namespace

@@ -45,8 +45,13 @@ void UIModelBlind::Follow() {
     }
     const Vec2 screenCenter = glm::floor(Canvas::GetPixelRect().Center());
     const Vec2 fromCenter = Vec2(camera->WorldToScreenPoint(modelTransform->GetPosition())) - screenCenter;
-    const Vec2 placement = Vec2(offsetX, offsetY) * GetParkZoom(*camera) + fromCenter / Canvas::GetScaleFactor();
+    const Vec2 placement = GetStandOff() + fromCenter / Canvas::GetScaleFactor();
     if (!std::exchange(firstCalc, false) && placement == _lastPlacement) return;
     screenUITransform->SetAnchoredPosition(placement);
     _lastPlacement = placement;
+}
+
+Vec2 UIModelBlind::GetStandOff() const {
+    const Ref<Camera> camera = Camera::Main();
+    return Vec2(offsetX, offsetY) * (camera ? GetParkZoom(*camera) : 1.0f);
 }

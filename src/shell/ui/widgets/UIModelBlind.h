@@ -20,6 +20,8 @@ public:
     void ResetPos();
     /// Places the view now, as is done at the end of every frame.
     void Follow();
+    /// The offset at the park's present zoom, in canvas units.
+    Vec2 GetStandOff() const;
 
     Ref<Node> modelTransform;
     Ref<Node> screenUITransform;

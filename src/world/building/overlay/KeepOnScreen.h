@@ -21,4 +21,8 @@ private:
     float _tailReach = 0;
     /// Whether the bubble hides, rather than show cut by the edge, once it can slide no further.
     bool _hideWhenCut = false;
+    /// Whether the bubble goes below its spot, with its tail pointing up, when the top of the screen leaves it no room
+    /// above. It reaches the top of its view.
+    bool _turnDown = false;
+    Vec2 _tailHome{0};
 };
