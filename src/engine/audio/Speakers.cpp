@@ -93,11 +93,12 @@ bool HasPlaybackDevice() {
 /// in its words, that it is silent.
 ALCdevice* OpenDevice() {
     snd_lib_error_set_handler(IgnoreAlsaError);
-    // OpenAL reads its log level at its first call. Where there is a device, what goes wrong with it is still logged,
-    // and a level that the user has set always counts.
-    if (!HasPlaybackDevice()) setenv("ALSOFT_LOGLEVEL", "0", 0);
+    const bool hasDevice = HasPlaybackDevice();
+    // Where there is a device, whatever goes wrong with it is logged.
+    if (hasDevice) snd_lib_error_set_handler(nullptr);
+    // OpenAL reads its log level at its first call. A level that the user has set always counts.
+    if (!hasDevice) setenv("ALSOFT_LOGLEVEL", "0", 0);
     ALCdevice* device = alcOpenDevice(nullptr);
-    // Before the mixer starts, so that the errors of a device that opened are printed.
     snd_lib_error_set_handler(nullptr);
     return device;
 }
