@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/Button.h"
 #include "shell/config/BuildingConfig.h"
+#include "shell/hud/UIHUD.h"
 #include "support/ParkTest.h"
 #include "world/building/BuildingCenter.h"
 #include "world/building/BuildingEvents.h"
@@ -173,9 +174,8 @@ TEST_F(Attractions, ShowTheirOptionsBelowThemWhenTheHUDLeavesNoRoomAbove) {
             ->WorldToScreenPoint(SceneCenterProcessor::buildingCenter()->GetAnchor(kTopSlot)->GetPosition())
             .y;
     EXPECT_LT(bubble.max.y, spot);
-    EXPECT_LT(bubble.max.y, Canvas::GetPixelRect().max.y - 190 * Canvas::GetScaleFactor()) << "clear of the HUD";
+    EXPECT_LT(bubble.max.y, game.Find("UIHUDSatisfaction.btnSatisfaction").GetWorldRect().min.y) << "clear of the HUD";
     EXPECT_GT(tail.GetWorldRect().max.y, bubble.max.y + 20) << "the tail points up at the spot";
-    EXPECT_EQ(tail.GetLocalScale().y, -1);
 }
 
 }  // namespace

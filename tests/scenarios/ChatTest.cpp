@@ -117,7 +117,7 @@ TEST_F(Chat, ALineWaitsUnseenRatherThanCoverAnother) {
             if (!words.IsActiveInHierarchy()) continue;
             const Rect rect = words.GetWorldRect();
             for (const Rect& other : shown) {
-                if (!rect.Intersection(other).IsEmpty()) return true;
+                if (rect.Overlaps(other)) return true;
             }
             shown.push_back(rect);
         }

@@ -179,11 +179,6 @@ TEST_F(Tutorial, KeepsTheTapsOnItsTalksFromThePark) {
     EXPECT_GE(talkTaps, 10);
 }
 
-/// Whether the two meet on the screen.
-bool Overlap(const Rect& one, const Rect& other) {
-    return !one.Intersection(other).IsEmpty();
-}
-
 /// Where the letters of a label that is aligned to the left lie on the screen.
 Rect GetWords(const Text& label) {
     const Node& node = label.GetNode();
@@ -216,24 +211,36 @@ TEST_P(TutorialInEitherLanguage, LeavesTheWordsItTalksAboutInSight) {
             for (const Rect& words : {goal, hud.btnBook->GetNode().GetWorldRect(), hud.btnDev->GetNode().GetWorldRect(),
                                       hud.uiFever->GetNode().GetWorldRect(), hud.btnPublic->GetNode().GetWorldRect(),
                                       hud.btnAchievement->GetNode().GetWorldRect()}) {
-                EXPECT_FALSE(Overlap(speaker, words) || Overlap(box, words)) << behaviour;
+                EXPECT_FALSE(speaker.Overlaps(words) || box.Overlaps(words)) << behaviour;
             }
+            ++looks;
+        }
+        if (behaviour == "Click_Hall" || behaviour == "Click_First_Building" || behaviour == "Waiting_For_Tip" ||
+            behaviour == "Click_Second_Slot") {
+            // Once the camera has brought the place to the middle, the talk covers none of it.
+            game.Wait(1.6);
+            const UIGuideTalk& talk = *popUps.GetComponentInChildren<UIGuideTalk>();
+            const bool isLeft = talk.objLeft->IsActive();
+            const Rect place = popUps.GetComponentInChildren<UIGuideMask>()->GetTarget()->GetWorldRect();
+            EXPECT_FALSE(place.Overlaps((isLeft ? talk.imageLeft : talk.imageRight)->GetNode().GetWorldRect()) ||
+                         place.Overlaps((isLeft ? talk.objLeft : talk.objRight)->GetWorldRect()))
+                << behaviour;
             ++looks;
         }
         const Ref<UIGuideMask> mask = popUps.GetComponentInChildren<UIGuideMask>();
         const Rect arrow = mask ? mask->objArrow->GetWorldRect() : Rect{};
         if (behaviour == "Click_Book_Entry") {
-            EXPECT_FALSE(Overlap(arrow, goal));
+            EXPECT_FALSE(arrow.Overlaps(goal));
             ++looks;
         }
         if (behaviour == "Click_LevelUp") {
             const UIBuildingLevelUp& window = *popUps.GetComponentInChildren<UIBuildingLevelUp>();
-            EXPECT_FALSE(Overlap(arrow, GetWords(*window.textNextPrice)));
-            EXPECT_FALSE(Overlap(arrow, GetWords(*window.textNextRepute)));
+            EXPECT_FALSE(arrow.Overlaps(GetWords(*window.textNextPrice)));
+            EXPECT_FALSE(arrow.Overlaps(GetWords(*window.textNextRepute)));
             ++looks;
         }
     });
-    EXPECT_GE(looks, 12);
+    EXPECT_GE(looks, 16);
 }
 
 INSTANTIATE_TEST_SUITE_P(, TutorialInEitherLanguage, testing::Values(LanguageEnum::English, LanguageEnum::Chinese));

@@ -59,8 +59,7 @@ bool UIChatBubble::CoversAnEarlierLine() const {
     for (const auto& view : GetNode().GetParent()->GetChildren()) {
         if (view.get() == &GetNode()) return false;
         const UIChatBubble* other = view->FindComponent<UIChatBubble>();
-        const bool meets =
-            other && other->IsShown() && !words.Intersection(other->textContent->GetNode().GetWorldRect()).IsEmpty();
+        const bool meets = other && other->IsShown() && words.Overlaps(other->textContent->GetNode().GetWorldRect());
         if (meets) return true;
     }
     return false;

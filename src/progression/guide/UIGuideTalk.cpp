@@ -48,7 +48,7 @@ void UIGuideTalk::KeepClearOf(const Node& target) {
 
 bool UIGuideTalk::Hides(const Rect& place) const {
     const Node& speaker = (IsLeft() ? imageLeft : imageRight)->GetNode();
-    return !place.Intersection(_box->GetWorldRect()).IsEmpty() || !place.Intersection(speaker.GetWorldRect()).IsEmpty();
+    return place.Overlaps(_box->GetWorldRect()) || place.Overlaps(speaker.GetWorldRect());
 }
 
 void UIGuideTalk::Bind(Fields& fields) {
