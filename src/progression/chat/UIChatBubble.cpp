@@ -46,7 +46,8 @@ void UIChatBubble::Bind(Fields& fields) {
 
 void UIChatBubble::LateUpdate() {
     // Two visitors side by side would talk over each other. The later line keeps its time, unseen.
-    _body->SetActive(!CoversAnEarlierLine());
+    const bool isClear = !CoversAnEarlierLine();
+    if (_body->IsActive() != isClear) _body->SetActive(isClear);
 }
 
 bool UIChatBubble::IsShown() const {
