@@ -93,11 +93,13 @@ bool HasPlaybackDevice() {
 /// in its words, that it is silent.
 ALCdevice* OpenDevice() {
     snd_lib_error_set_handler(IgnoreAlsaError);
-    const bool hasDevice = HasPlaybackDevice();
-    // Where there is a device, whatever goes wrong with it is logged.
-    if (hasDevice) snd_lib_error_set_handler(nullptr);
-    // OpenAL reads its log level at its first call. A level that the user has set always counts.
-    if (!hasDevice) setenv("ALSOFT_LOGLEVEL", "0", 0);
+    if (HasPlaybackDevice()) {
+        // Whatever goes wrong with a device that is there is logged.
+        snd_lib_error_set_handler(nullptr);
+    } else {
+        // OpenAL reads its log level at its first call. A level that the user has set always counts.
+        setenv("ALSOFT_LOGLEVEL", "0", 0);
+    }
     ALCdevice* device = alcOpenDevice(nullptr);
     snd_lib_error_set_handler(nullptr);
     return device;
