@@ -122,6 +122,27 @@ TEST_F(Tutorial, GoesOnAfterARestartAtEveryStep) {
     EXPECT_EQ(shown.size(), 15u);
 }
 
+TEST_F(Tutorial, AsksForItsFeverInVisitsTooShortToFillTheGauge) {
+    // A visit fills about a quarter of the gauge: its first visitors take some twenty seconds to reach an attraction.
+    constexpr double kVisitSeconds = 45;
+    constexpr int kMostVisits = 20;
+    int visits = 0;
+    StartInPark({.tutorial = true});
+    PlayToEnd([&](const std::string& behaviour) {
+        if (behaviour != "Click_Fever") return;
+        for (double played = kVisitSeconds; !tutorial.IsShowing(); played += 1) {
+            if (played >= kVisitSeconds) {
+                ASSERT_LT(++visits, kMostVisits) << "the gauge never fills";
+                RestartInPark();
+                played = 0;
+            }
+            if (!AnswerWindow()) game.Wait(1);
+        }
+        EXPECT_GT(visits, 1) << "one visit filled the gauge";
+    });
+    EXPECT_EQ(shown.size(), 15u);
+}
+
 TEST_F(Tutorial, StandsBackForAnAlertAtEveryStep) {
     game.options.screenSize = {768, 1024};
     StartInPark({.tutorial = true});

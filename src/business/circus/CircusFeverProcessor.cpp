@@ -8,6 +8,8 @@
 #include "shell/audio/BgmManager.h"
 #include "shell/boot/GameLoader.h"
 #include "shell/player/PlayerData.h"
+#include "shell/save/SaveEvents.h"
+#include "shell/save/SaveRecords.h"
 #include "shell/start/StartEvents.h"
 #include "world/building/BuildingEvents.h"
 #include "world/building/BuildingManager.h"
@@ -52,10 +54,20 @@ void ThrowConfetti(const Template* asset, const std::string& path) {
     TimeCounter::Once(kConfettiMilliseconds, {&confetti, &Node::Destroy});
 }
 
+void ReadRecord() {
+    if (auto saved = ReadSaveRecord<FeverSaveData>(FEVER_SAVE_KEY)) FeverData::Instance().RestorePoints(*saved);
+}
+
+void WriteRecord() {
+    WriteSaveRecord(FEVER_SAVE_KEY, FeverData::Instance().GetPointsToSave());
+}
+
 }  // namespace
 
 EventRoutes CircusFeverProcessor::listenModuleEvents() {
     return {
+        On<MEvent_SaveIsRead>(ReadRecord),
+        On<MEvent_GameSaveFlushImmediately>(WriteRecord),
         On<MEvent_StartEnterGameScene>([this] { _curSceneName = SceneData::Current().sceneName; }),
         On<MEvent_CircusPeopleJoin>(CountVisitor),
         On(&CircusFeverProcessor::StartFever),

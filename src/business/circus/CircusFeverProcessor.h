@@ -7,7 +7,7 @@
 
 struct MEvent_CircusFeverStart;
 
-/// Fills the fever gauge, and sets the park's pace when a fever starts and ends.
+/// Fills the fever gauge, keeps it in the save for as long as it may be kept, and sets the park's pace when a fever starts and ends.
 class CircusFeverProcessor : public Processor {
 protected:
     EventRoutes listenModuleEvents() override;

@@ -53,6 +53,22 @@ bool FeverData::IsCurrentSceneInFever() const {
     return GetFeverStatus(PlayerData::Instance().currentScene) != FEVER_NONE;
 }
 
+FeverSaveData FeverData::GetPointsToSave() const {
+    FeverSaveData points;
+    if (PlayerData::Instance().feverTimes() > 0) return points;
+    for (const auto& [sceneName, value] : _feverMap) points[sceneName] = value;
+    return points;
+}
+
+void FeverData::RestorePoints(const FeverSaveData& saved) {
+    if (PlayerData::Instance().feverTimes() > 0) return;
+    for (const auto& [sceneName, value] : saved) {
+        if (value > 0 && SceneData::Instance().GetScene(sceneName)) {
+            _feverMap[sceneName] = std::min(value, GetDoubleFeverValue(sceneName));
+        }
+    }
+}
+
 float FeverData::GetFeverRemainRate(std::string_view sceneName) const {
     const Fever* fever = FindValue(_lastFevers, sceneName);
     return fever ? 1 - (TimeUtil::shareRealTimeSincePlay() - fever->start) / (fever->end - fever->start) : 0;

@@ -4,9 +4,15 @@
 #include <string>
 #include <string_view>
 
+#include "framework/collections/OrderedMap.h"
 #include "framework/singleton/MonoSingleton.h"
 
-/// Each scene's fever gauge and its last fever. None of it is saved. A fever ends by the clock alone.
+/// The "Fever" record of the save: points by scene.
+using FeverSaveData = OrderedMap<std::string, int>;
+
+/// Each scene's fever gauge and its last fever. A fever ends by the clock alone, and with the run. The points are
+/// lost with the run too, once the player has had a fever: until then they are saved, so that the lesson that asks for
+/// the first fever can be finished in visits shorter than it takes to fill the gauge.
 class FeverData : public MonoSingleton<FeverData> {
 public:
     static constexpr int FEVER_NONE = 0;
@@ -31,6 +37,11 @@ public:
     bool IsCurrentSceneInFever() const;
     /// Falls from 1 to 0 during a fever, and on below 0 after it. 0 before the first.
     float GetFeverRemainRate(std::string_view sceneName) const;
+
+    /// Empty once the player has had a fever.
+    FeverSaveData GetPointsToSave() const;
+    /// Ignored once the player has had a fever. A gauge is never fuller than its park level allows.
+    void RestorePoints(const FeverSaveData& saved);
 
 private:
     struct Fever {

@@ -1,5 +1,6 @@
 #include "shell/save/SaveProcessor.h"
 
+#include "business/circus/FeverData.h"
 #include "engine/core/Log.h"
 #include "framework/clock/TimeUtil.h"
 #include "progression/achievement/AchievementSaveData.h"
@@ -27,6 +28,7 @@ Record ParseIfPresent(const SaveDictionary& records, std::string_view key) {
 void SaveProcessor::RequireReadable(const SaveDictionary& records) {
     ParseIfPresent<SceneSaveData>(records, SCENE_SAVE_KEY);
     ParseIfPresent<AchievementSaveData>(records, ACHIEVEMENT_SAVE_KEY);
+    ParseIfPresent<FeverSaveData>(records, FEVER_SAVE_KEY);
     const auto player = ParseIfPresent<PlayerSaveData>(records, PLAYER_SAVE_KEY);
     player.GetCreateTime(0);
     player.GetSaveTime();

@@ -1,5 +1,8 @@
+#include "business/circus/CircusEvents.h"
+#include "business/circus/FeverData.h"
 #include "dev/ParkSetup.h"
 #include "engine/assets/Resources.h"
+#include "framework/module/ModuleEventManager.h"
 #include "framework/clock/RealTimeTaskManager.h"
 #include "framework/clock/TimeUtil.h"
 #include "framework/file/FileManager.h"
@@ -94,6 +97,23 @@ TEST_F(SavedGame, AResearchForAStarThatTheTableNoLongerHasIsDropped) {
     EXPECT_TRUE(RealTimeTaskManager::Instance().GetTask<BuildingStarUpTask>().empty());
 }
 
+TEST_F(SavedGame, KeepsTheFeverGaugeOnlyUntilTheFirstFever) {
+    constexpr const char* kPark = "city_a";
+    Enter();
+    const int full = FeverData::GetDoubleFeverValue(kPark);
+    // A scene's first points are not capped, but the gauge that comes back is.
+    FeverData::Instance().AddFeverValue(kPark, full * 10);
+    game.Restart(60);
+    Enter();
+    EXPECT_EQ(FeverData::Instance().GetFeverValue(kPark), full);
+
+    Dispatch(MEvent_CircusFeverStart{.sceneName = kPark});
+    FeverData::Instance().AddFeverValue(kPark, 3);
+    game.Restart(60);
+    Enter();
+    EXPECT_EQ(FeverData::Instance().GetFeverValue(kPark), 0);
+}
+
 TEST_F(SavedGame, NumbersAtTheEndOfTheirRangeDoNotWrapAround) {
     const std::string save = Encode(R"({
         "Player": "{\"gold\":9223372036854775807,\"feverTimes\":2147483647,\"saveTime\":\"-9223372036854775808\"}",
@@ -132,6 +152,7 @@ TEST_F(SavedGame, ADamagedOneIsKeptAsideAndANewGameStarts) {
         {"bad JSON", Encode(R"({"Player":)")},
         {"a record that is not a text", Encode(R"({"Player":{"gold":9}})")},
         {"a bad record", Encode(R"({"Player":"{\"gold\":9}","Achievement":"{"})")},
+        {"a bad fever gauge", Encode(R"({"Player":"{\"gold\":9}","Fever":"{\"city_a\":\"full\"}"})")},
         {"wrong types", Encode(R"({"Player":"{\"gold\":9}","Scene":"{\"city_a\":{\"slots\":3}}"})")},
         {"a time that is not a number", Encode(R"({"Player":"{\"gold\":9,\"saveTime\":\"noon\"}"})")},
     };
