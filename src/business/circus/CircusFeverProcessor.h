@@ -7,7 +7,8 @@
 
 struct MEvent_CircusFeverStart;
 
-/// Fills the fever gauge, keeps it in the save for as long as it may be kept, and sets the park's pace when a fever starts and ends.
+/// Fills the fever gauge and keeps it in the save until the first fever. Sets the park's pace when a fever starts and
+/// ends.
 class CircusFeverProcessor : public Processor {
 protected:
     EventRoutes listenModuleEvents() override;
