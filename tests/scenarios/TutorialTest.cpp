@@ -20,6 +20,7 @@
 #include "shell/hud/UIHUDFever.h"
 #include "shell/input/CursorUtils.h"
 #include "shell/input/DragScreenInput.h"
+#include "shell/player/PlayerData.h"
 #include "shell/ui/CommonUI.h"
 #include "shell/ui/LayerManager.h"
 #include "support/ParkTest.h"
@@ -120,6 +121,7 @@ TEST_F(Tutorial, GoesOnAfterARestartAtEveryStep) {
         while (!tutorial.GetStep()) ASSERT_TRUE(AnswerWindow());
     });
     EXPECT_EQ(shown.size(), 15u);
+    EXPECT_EQ(PlayerData::Instance().feverTimes(), 1) << "a restart after the fever asked for another";
 }
 
 TEST_F(Tutorial, AsksForItsFeverInVisitsTooShortToFillTheGauge) {

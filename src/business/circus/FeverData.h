@@ -4,11 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "framework/collections/OrderedMap.h"
+#include "business/circus/FeverSaveData.h"
 #include "framework/singleton/MonoSingleton.h"
-
-/// The "Fever" record of the save: points by scene.
-using FeverSaveData = OrderedMap<std::string, int>;
 
 /// Each scene's fever gauge and its last fever. A fever ends by the clock alone, and with the run. The points are
 /// lost with the run too, once the player has had a fever: until then they are saved, so that the lesson that asks for

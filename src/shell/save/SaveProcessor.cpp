@@ -1,6 +1,6 @@
 #include "shell/save/SaveProcessor.h"
 
-#include "business/circus/FeverData.h"
+#include "business/circus/FeverSaveData.h"
 #include "engine/core/Log.h"
 #include "framework/clock/TimeUtil.h"
 #include "progression/achievement/AchievementSaveData.h"

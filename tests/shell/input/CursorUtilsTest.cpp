@@ -1,6 +1,7 @@
 #include "shell/input/CursorUtils.h"
 
 #include "shell/input/DragScreenInput.h"
+#include "shell/ui/CommonUI.h"
 #include "shell/ui/LayerManager.h"
 #include "support/ShellTest.h"
 
@@ -29,6 +30,7 @@ TEST_F(TapEffect, ShowsUnderTheFingerForOneAndAHalfSecondsAndIsKeptForTheNextTap
     const Ref<Node> effect = PlayAt({100, 1000});
     ASSERT_TRUE(effect);
     EXPECT_LT(glm::distance(Vec2(effect->GetPosition()), Vec2(100, 1000)), 0.01f);
+    EXPECT_FALSE(CommonUI::HasUIInPopUp()) << "an effect is no window, and waits for nothing";
     Run(1.4);
     EXPECT_EQ(Shown().size(), 1u);
 

@@ -49,8 +49,8 @@ void GuideWaitingCircusFever::DoTrigger(const AnyEvent& event) {
 }
 
 bool GuideWaitingCircusFever::IsPointless() const {
-    // A player who has started a fever without being shown how has learnt the lesson all the same. After a restart
-    // the gauge is empty again, so this also keeps the step from asking again for the fever that was its own.
+    // A player who has started a fever without being shown how has learnt the lesson all the same. A restart after the
+    // first fever empties the gauge, so this also keeps the step from asking again for the fever that was its own.
     return PlayerData::Instance().feverTimes() > 0;
 }
 
