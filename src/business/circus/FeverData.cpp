@@ -61,7 +61,6 @@ FeverSaveData FeverData::GetPointsToSave() const {
 }
 
 void FeverData::RestorePoints(const FeverSaveData& saved) {
-    if (PlayerData::Instance().feverTimes() > 0) return;
     for (const auto& [sceneName, value] : saved) {
         if (value > 0 && SceneData::Instance().GetScene(sceneName)) {
             _feverMap[sceneName] = std::min(value, GetDoubleFeverValue(sceneName));
