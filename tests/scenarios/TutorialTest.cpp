@@ -56,6 +56,8 @@ protected:
             } else if (!tutorial.TapOnce() && !AnswerWindow()) {
                 LetTimePass(step.behaviour);
             }
+            // A hook that gave up leaves a tutorial that would only report the same fault again.
+            if (HasFatalFailure()) return;
         }
         ExpectFreeToPlay();
     }
@@ -189,15 +191,18 @@ TEST_F(Tutorial, KeepsTheTapsOnItsTalksFromThePark) {
     PlayToEnd({}, [&](const std::string& behaviour) {
         if (!behaviour.ends_with("Dialog")) return;
         // The first tap shows the whole text and the second closes the talk.
-        for (const int row = tutorial.GetStep()->index; tutorial.GetStep()->index == row; ++talkTaps) {
+        constexpr int kTapsToClose = 2;
+        const int row = tutorial.GetStep()->index;
+        for (int tap = 0; tap < kTapsToClose && tutorial.GetStep()->index == row; ++tap, ++talkTaps) {
             // As after a tap that earned a tip, which is no window to stand back for.
             CursorUtils::PlayClickVfx();
             game.Wait(0.3);
             const int parkTapsBefore = parkTaps;
             game.TapAt(Vec2(game.options.screenSize) / 2.0f);
             game.Wait(0.3);
-            EXPECT_EQ(parkTaps, parkTapsBefore) << behaviour << " in row " << row;
+            ASSERT_EQ(parkTaps, parkTapsBefore) << behaviour << " in row " << row;
         }
+        ASSERT_NE(tutorial.GetStep()->index, row) << behaviour << " still talks after " << kTapsToClose << " taps";
     });
     EXPECT_GE(talkTaps, 10);
 }
