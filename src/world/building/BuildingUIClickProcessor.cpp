@@ -19,7 +19,8 @@ namespace {
 constexpr const char* UI_CLICK_PATH = "UI/building/BuildingClickOption";
 constexpr const char* UI_SLOT_NO_PLACE_PATH = "UI/building/BuildingNoPlace";
 constexpr const char* UI_WELCOME_PATH = "UI/building/BuildingFloat/BuildingFloatWelcome";
-constexpr float kBubbleHeight = 222;
+// Canvas units from a slot's anchor up to its options and its greeting.
+constexpr float kPopUpAboveSlot = 222;
 constexpr float kMarkerHeight = 0;
 
 template <typename View>
@@ -79,7 +80,7 @@ void BuildingUIClickProcessor::AdoptPopup(Node& view, int slotIndex) {
     _uiClickPopup->SetSlotIndex(slotIndex);
     SceneAbstractData& scene = SceneData::Current();
     SfxUtils::PlayBuildingSfx(scene.sceneName, scene.GetSlot(slotIndex)->buildingId);
-    ShowOverSlot(view, slotIndex, kBubbleHeight);
+    ShowOverSlot(view, slotIndex, kPopUpAboveSlot);
     Dispatch(MEvent_BuildingClickUIOpen{});
 }
 
@@ -93,7 +94,7 @@ void BuildingUIClickProcessor::ShowWelcome(int slotIndex) {
         return CommonUI::LoadUI(UI_WELCOME_PATH, {this, adopt}, false, false);
     }
     _uiWelcome->slotIndex = slotIndex;
-    _uiWelcome->modelBlind = ShowOverSlot(_uiWelcome->GetNode(), slotIndex, kBubbleHeight);
+    _uiWelcome->modelBlind = ShowOverSlot(_uiWelcome->GetNode(), slotIndex, kPopUpAboveSlot);
     _uiWelcome->Play();
 }
 
