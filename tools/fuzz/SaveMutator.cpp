@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "engine/core/JsonNesting.h"
+
 extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
 
 namespace {
@@ -68,7 +70,8 @@ void MutateValue(Value& value, std::mt19937& random) {
 }
 
 void MutateRecord(Value& text, std::mt19937& random) {
-    if (!text.is_string()) return;
+    // The JSON library copies and writes a value recursively, so one nested that deep would overflow the stack.
+    if (!text.is_string() || NestsTooDeep(text.get_ref<const std::string&>())) return;
     Value record = Value::parse(text.get<std::string>(), nullptr, false);
     if (!record.is_object()) return;
     for (auto changes = random() % kMostChanges; changes > 0; --changes) {
@@ -82,7 +85,7 @@ void MutateRecord(Value& text, std::mt19937& random) {
 }  // namespace
 
 std::string MutateSave(std::string save, size_t maxSize, std::mt19937& random) {
-    Value records = Value::parse(save, nullptr, false);
+    Value records = NestsTooDeep(save) ? Value() : Value::parse(save, nullptr, false);
     if (!records.is_object() || random() % 2 == 0) return MutateBytes(std::move(save), maxSize);
 
     for (Value& text : records) MutateRecord(text, random);

@@ -1,9 +1,11 @@
 #include "engine/platform/Settings.h"
 
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "engine/Application.h"
+#include "engine/core/JsonNesting.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
 
@@ -14,7 +16,9 @@ Settings& Settings::Instance() {
 Settings::Settings() : _file(Application::Current().GetOptions().dataFolder / "settings.json") {
     std::error_code ignored;
     if (!std::filesystem::is_regular_file(_file, ignored)) return;
-    const auto stored = nlohmann::json::parse(std::ifstream(_file), nullptr, false);
+    std::ifstream file(_file);
+    const std::string text{std::istreambuf_iterator<char>(file), {}};
+    const auto stored = NestsTooDeep(text) ? nlohmann::json() : nlohmann::json::parse(text, nullptr, false);
     if (!stored.is_object()) {
         Log::Info("The settings are damaged; using the defaults");
         return;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/JsonNesting.h"
 #include "engine/core/TypeName.h"
 
 /// The files in the application's data folder. Names are relative to it and may have sub-folders.
@@ -46,7 +47,9 @@ public:
     /// Empty when the file does not hold a `T`.
     template <typename T, typename Json = nlohmann::ordered_json>
     std::optional<T> GetSaveObject(std::string_view fileName) const {
-        const Json stored = Json::from_cbor(ReadBytes(fileName), true, false);
+        const std::string bytes = ReadBytes(fileName);
+        if (CborNestsTooDeep(bytes)) return std::nullopt;
+        const Json stored = Json::from_cbor(bytes, true, false);
         if (!stored.contains(FullTypeName<T>())) return std::nullopt;
         return stored.front().template get<T>();
     }

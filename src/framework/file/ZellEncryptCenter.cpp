@@ -25,7 +25,7 @@ const unsigned char* AsBytes(std::string_view text) {
     return reinterpret_cast<const unsigned char*>(text.data());
 }
 
-/// Runs `step` until the stream ends. Input beyond that end is ignored.
+/// Runs `step` until the stream ends, and leaves the input beyond that end in the stream.
 std::string Pump(z_stream& stream, std::string_view input, int (*step)(z_stream*, int), int flush) {
     stream.next_in = AsBytes(input);
     stream.avail_in = static_cast<uInt>(input.size());
@@ -52,7 +52,11 @@ std::string Decompress(std::string_view bytes) {
     z_stream stream{};
     inflateInit2(&stream, kGZipWindow);
     const StreamEnd end(&stream, &inflateEnd);
-    return Pump(stream, bytes, &inflate, Z_NO_FLUSH);
+    std::string text = Pump(stream, bytes, &inflate, Z_NO_FLUSH);
+    // Only the cipher's padding may follow. Anything else, a second GZip member say, was not written with the text.
+    const std::string_view rest(reinterpret_cast<const char*>(stream.next_in), stream.avail_in);
+    if (rest.find_first_not_of('\0') != rest.npos) throw std::runtime_error("something follows the GZip stream");
+    return text;
 }
 
 }  // namespace

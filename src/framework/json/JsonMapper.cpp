@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "engine/core/JsonNesting.h"
+
 namespace {
 
 using Value = nlohmann::ordered_json;
@@ -66,6 +68,7 @@ std::string ReadText(const Value& value) {
 }  // namespace
 
 void JsonMapper::Read(std::string_view text, JsonMembers members, Target target) {
+    if (NestsTooDeep(text)) throw JsonError(fmt::format("it nests deeper than {} levels", kDeepestForeignJson));
     try {
         Value root = Value::parse(text);
         JsonMapper mapper(root, true, members);

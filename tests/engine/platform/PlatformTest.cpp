@@ -19,10 +19,12 @@ TEST_F(SettingsTest, WhatWasSavedSurvivesARestart) {
 }
 
 TEST_F(SettingsTest, ADamagedStoreGivesTheDefaults) {
-    for (const char* content : {"", R"({"volume": 0.)", "[1]", R"({"volume": null})", "\xff\xfe"}) {
+    const std::string deep = R"({"volume": 1, "deep": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    for (const std::string& content :
+         std::initializer_list<std::string>{"", R"({"volume": 0.)", "[1]", R"({"volume": null})", "\xff\xfe", deep}) {
         data.Write("settings.json", content);
         Restart();
-        EXPECT_FALSE(Settings::Instance().HasKey("volume")) << content;
+        EXPECT_FALSE(Settings::Instance().HasKey("volume")) << content.substr(0, 40);
     }
 }
 

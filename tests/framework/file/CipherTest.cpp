@@ -45,9 +45,12 @@ TEST_F(Cipher, RejectsWhatIsDamaged) {
     build.saveKey = "another-key-here";
     Restart();
     const std::string otherKey = ZellEncryptCenter().Encode(text);
+    const std::string twoTexts =
+        Pipe(text, "(printf '{}' | gzip; gzip) > zipped; truncate -s %16 zipped; aes < zipped");
 
-    for (const std::string& damaged : std::initializer_list<std::string>{
-             "", "====", "not Base64!", "QQ=Q", whole.substr(0, 64), whole.substr(0, 60), flipped, otherKey}) {
+    for (const std::string& damaged :
+         std::initializer_list<std::string>{"", "====", "not Base64!", "QQ=Q", whole.substr(0, 64), whole.substr(0, 60),
+                                            flipped, otherKey, twoTexts}) {
         EXPECT_THROW(cipher.Decode(damaged), std::runtime_error) << damaged;
     }
 }

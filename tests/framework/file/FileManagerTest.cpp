@@ -49,6 +49,9 @@ TEST_F(Files, AQueuedObjectComesBackOnlyAsItsOwnType) {
     EXPECT_EQ(files.GetSaveObject<Prices>("prices"), (Prices{5, 8}));
     EXPECT_FALSE(files.GetSaveObject<std::string>("prices"));
     EXPECT_FALSE(files.GetSaveObject<Prices>("missing"));
+    // Arrays in arrays, a hundred thousand deep.
+    files.SaveString("deep", std::string(100000, '\x81') + '\0');
+    EXPECT_FALSE(files.GetSaveObject<Prices>("deep"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "engine/core/JsonNesting.h"
 #include "framework/collections/OrderedMap.h"
 
 using testing::HasSubstr;
@@ -61,6 +62,22 @@ TEST(Json, NamesThePlaceOfAFault) {
                     ThrowsMessage<JsonError>(HasSubstr(each.second)))
             << each.first;
     }
+}
+
+TEST(Json, RefusesATextThatNestsDeeperThanAnyRecord) {
+    const auto nest = [](int levels, std::string_view open, std::string_view inner, std::string_view close) {
+        std::string text;
+        for (int level = 0; level < levels; ++level) text += open;
+        text += inner;
+        for (int level = 0; level < levels; ++level) text += close;
+        return text;
+    };
+    for (const std::string& deep : {nest(100000, "[", "", "]"), nest(20000, R"({"a":)", "1", "}"),
+                                    R"({"whole":1,"unknown":)" + nest(kDeepestForeignJson, "[", "", "]") + "}"}) {
+        EXPECT_THAT([&] { Json::Parse<Sample>(deep); }, ThrowsMessage<JsonError>(HasSubstr("nests deeper")));
+    }
+    const std::string deepest = R"({"whole":1,"unknown":)" + nest(kDeepestForeignJson - 1, "[", "", "]") + "}";
+    EXPECT_EQ(Json::Parse<Sample>(deepest).whole, 1);
 }
 
 TEST(Json, WhatIsNotFiniteStillReadsBack) {

@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "business/circus/CircusEvents.h"
 #include "business/circus/FeverData.h"
 #include "dev/ParkSetup.h"
@@ -38,7 +40,35 @@ protected:
         std::swap(game.options.build.saveKey, key);
         return ZellEncryptCenter().Encode(json);
     }
+
+    /// What the public tools make of the GZip of one text followed by that of another, with the game's cipher.
+    std::string EncodeOneAfterTheOther(std::string_view first, std::string_view second) const {
+        const TemporaryFolder folder;
+        folder.Write("first", first);
+        folder.Write("second", second);
+        const std::string script = fmt::format(
+            "cd '{}' && (gzip < first; gzip < second) > zipped && truncate -s %16 zipped && "
+            "openssl enc -aes-128-cbc -nopad -a -A -K {} -iv {} < zipped > out",
+            folder.GetPath().string(), ToHex(game.options.build.saveKey), ToHex(game.options.build.saveIv));
+        EXPECT_EQ(std::system(script.c_str()), 0);
+        return ResourceFile{.location = folder.GetPath() / "out"}.ReadAll();
+    }
+
+    static std::string ToHex(std::string_view bytes) {
+        std::string hex;
+        for (const char byte : bytes) hex += fmt::format("{:02x}", static_cast<unsigned char>(byte));
+        return hex;
+    }
 };
+
+/// `inner` in `levels` pairs of brackets.
+std::string Nest(int levels, std::string_view open, std::string_view inner, std::string_view close) {
+    std::string text;
+    for (int level = 0; level < levels; ++level) text += open;
+    text += inner;
+    for (int level = 0; level < levels; ++level) text += close;
+    return text;
+}
 
 TEST_F(SavedGame, ComesBackAfterQuitting) {
     Enter();
@@ -155,6 +185,15 @@ TEST_F(SavedGame, ADamagedOneIsKeptAsideAndANewGameStarts) {
         {"a bad fever gauge", Encode(R"({"Player":"{\"gold\":9}","Fever":"{\"city_a\":\"full\"}"})")},
         {"wrong types", Encode(R"({"Player":"{\"gold\":9}","Scene":"{\"city_a\":{\"slots\":3}}"})")},
         {"a time that is not a number", Encode(R"({"Player":"{\"gold\":9,\"saveTime\":\"noon\"}"})")},
+        {"two saves, one after the other", EncodeOneAfterTheOther("{}", R"({"Player":"{\"gold\":9}"})")},
+        // Nested deep enough to overflow the stack wherever the value is copied.
+        {"coins in arrays", Encode(R"({"Scene":"{\"city_a\":{\"cash\":)" + Nest(100000, "[", "", "]") + R"(}}"})")},
+        {"coins in objects",
+         Encode(R"({"Scene":"{\"city_a\":{\"cash\":)" + Nest(20000, R"({\"a\":)", "1", "}") + R"(}}"})")},
+        {"a park in arrays", Encode(R"({"Scene":")" + Nest(100000, "[", "", "]") + R"("})")},
+        {"an unknown record in arrays", Encode(R"({"Unknown":)" + Nest(100000, "[", "", "]") + R"(,"Player":"{}"})")},
+        {"a fever gauge in arrays",
+         Encode(R"({"Fever":"{\"city_a\":)" + Nest(100000, "[", "", "]") + R"(,\"city_b\":1}"})")},
     };
 
     int number = 0;
