@@ -5,7 +5,6 @@
 #include "business/circus/FeverData.h"
 #include "dev/TutorialFollower.h"
 #include "engine/platform/Settings.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "progression/achievement/AchievementData.h"
 #include "progression/achievement/AchievementEvents.h"
@@ -233,13 +232,10 @@ TEST_P(TutorialInEitherLanguage, LeavesTheWordsItTalksAboutInSight) {
         if (behaviour.ends_with("Dialog")) {
             // These talk about the goal and the buttons below it.
             const UIGuideTalk& talk = *popUps.GetComponentInChildren<UIGuideTalk>();
-            const bool isLeft = talk.objLeft->IsActive();
-            const Rect speaker = (isLeft ? talk.imageLeft : talk.imageRight)->GetNode().GetWorldRect();
-            const Rect box = (isLeft ? talk.objLeft : talk.objRight)->GetWorldRect();
             for (const Rect& words : {goal, hud.btnBook->GetNode().GetWorldRect(), hud.btnDev->GetNode().GetWorldRect(),
                                       hud.uiFever->GetNode().GetWorldRect(), hud.btnPublic->GetNode().GetWorldRect(),
                                       hud.btnAchievement->GetNode().GetWorldRect()}) {
-                EXPECT_FALSE(speaker.Overlaps(words) || box.Overlaps(words)) << behaviour;
+                EXPECT_FALSE(talk.Hides(words)) << behaviour;
             }
             ++looks;
         }
@@ -248,11 +244,8 @@ TEST_P(TutorialInEitherLanguage, LeavesTheWordsItTalksAboutInSight) {
             // Once the camera has brought the place to the middle, the talk covers none of it.
             game.Wait(1.6);
             const UIGuideTalk& talk = *popUps.GetComponentInChildren<UIGuideTalk>();
-            const bool isLeft = talk.objLeft->IsActive();
             const Rect place = popUps.GetComponentInChildren<UIGuideMask>()->GetTarget()->GetWorldRect();
-            EXPECT_FALSE(place.Overlaps((isLeft ? talk.imageLeft : talk.imageRight)->GetNode().GetWorldRect()) ||
-                         place.Overlaps((isLeft ? talk.objLeft : talk.objRight)->GetWorldRect()))
-                << behaviour;
+            EXPECT_FALSE(talk.Hides(place)) << behaviour;
             ++looks;
         }
         const Ref<UIGuideMask> mask = popUps.GetComponentInChildren<UIGuideMask>();

@@ -28,6 +28,8 @@ public:
     /// Stands above the HUD's goal strip, clear of its words. It moves once: to the top of the screen for a control in
     /// the lower half, or down over the HUD's buttons for a place in the park that it would hide.
     void KeepClearOf(const Node& target);
+    /// Whether the speaker or the box covers any of a rectangle in screen pixels.
+    bool Hides(const Rect& place) const;
 
     Ref<Node> objLeft;
     Ref<Node> objRight;
@@ -45,7 +47,6 @@ private:
     bool IsLeft() const { return _posEnum == HEAD_POS_LEFT; }
     Typewriter& GetTypewriter() const { return IsLeft() ? *textDialogLeft : *textDialogRight; }
     void OnClickScreen();
-    bool Hides(const Rect& place) const;
 
     std::string _posEnum{HEAD_POS_RIGHT};
     Ref<Graphic> _backdrop;
