@@ -2,6 +2,7 @@
 #include "engine/platform/ScreenShape.h"
 #include "engine/platform/Settings.h"
 #include "support/EngineTest.h"
+#include "support/Nesting.h"
 
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -19,7 +20,7 @@ TEST_F(SettingsTest, WhatWasSavedSurvivesARestart) {
 }
 
 TEST_F(SettingsTest, ADamagedStoreGivesTheDefaults) {
-    const std::string deep = R"({"volume": 1, "deep": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    const std::string deep = R"({"volume": 1, "deep": )" + Nest(100000, "[", "", "]") + "}";
     for (const std::string& content :
          std::initializer_list<std::string>{"", R"({"volume": 0.)", "[1]", R"({"volume": null})", "\xff\xfe", deep}) {
         data.Write("settings.json", content);

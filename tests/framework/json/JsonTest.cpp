@@ -6,6 +6,7 @@
 
 #include "engine/core/JsonNesting.h"
 #include "framework/collections/OrderedMap.h"
+#include "support/Nesting.h"
 
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -65,18 +66,11 @@ TEST(Json, NamesThePlaceOfAFault) {
 }
 
 TEST(Json, RefusesATextThatNestsDeeperThanAnyRecord) {
-    const auto nest = [](int levels, std::string_view open, std::string_view inner, std::string_view close) {
-        std::string text;
-        for (int level = 0; level < levels; ++level) text += open;
-        text += inner;
-        for (int level = 0; level < levels; ++level) text += close;
-        return text;
-    };
-    for (const std::string& deep : {nest(100000, "[", "", "]"), nest(20000, R"({"a":)", "1", "}"),
-                                    R"({"whole":1,"unknown":)" + nest(kDeepestForeignJson, "[", "", "]") + "}"}) {
+    for (const std::string& deep : {Nest(100000, "[", "", "]"), Nest(20000, R"({"a":)", "1", "}"),
+                                    R"({"whole":1,"unknown":)" + Nest(kDeepestForeignJson, "[", "", "]") + "}"}) {
         EXPECT_THAT([&] { Json::Parse<Sample>(deep); }, ThrowsMessage<JsonError>(HasSubstr("nests deeper")));
     }
-    const std::string deepest = R"({"whole":1,"unknown":)" + nest(kDeepestForeignJson - 1, "[", "", "]") + "}";
+    const std::string deepest = R"({"whole":1,"unknown":)" + Nest(kDeepestForeignJson - 1, "[", "", "]") + "}";
     EXPECT_EQ(Json::Parse<Sample>(deepest).whole, 1);
 }
 

@@ -14,6 +14,7 @@
 #include "shell/save/SaveProcessor.h"
 #include "support/GameData.h"
 #include "support/GameTest.h"
+#include "support/Nesting.h"
 #include "world/building/upgrade/BuildingStarUpTask.h"
 #include "world/building/upgrade/StarResearch.h"
 #include "world/scene/SceneData.h"
@@ -60,15 +61,6 @@ protected:
         return hex;
     }
 };
-
-/// `inner` in `levels` pairs of brackets.
-std::string Nest(int levels, std::string_view open, std::string_view inner, std::string_view close) {
-    std::string text;
-    for (int level = 0; level < levels; ++level) text += open;
-    text += inner;
-    for (int level = 0; level < levels; ++level) text += close;
-    return text;
-}
 
 TEST_F(SavedGame, ComesBackAfterQuitting) {
     Enter();
