@@ -152,15 +152,23 @@ TEST_F(SavedGame, NumbersAtTheEndOfTheirRangeDoNotWrapAround) {
 TEST_F(SavedGame, ATableThatFailsToLoadCostsNoProgress) {
     Enter();
     SceneData::Current().level = 2;
-    SceneData::Current().GetBuildingData(100001)->level = 3;
+    BuildingAbstractData* carousel = SceneData::Current().GetBuildingData(100001);
+    carousel->level = 3;
+    carousel->starUpTime = TimeUtil::GetCurrentSec2019() + 600;
     game.Quit();
 
-    for (const char* table : {"park_level", "building_level", "slot"}) UseTable(table, "[");
+    for (const char* table : {"park_level", "building_level", "building_star", "slot"}) UseTable(table, "[");
     Enter();
     EXPECT_THAT(log.TakeErrors(), testing::Not(testing::IsEmpty()));
     EXPECT_EQ(SceneData::Current().level, 2);
     EXPECT_EQ(SceneData::Current().GetBuildingData(100001)->level, 3);
     EXPECT_EQ(SceneData::Current().slotDatas.size(), 10);
+    game.Quit();
+
+    UseFixtureTables(assets);
+    Enter();
+    EXPECT_TRUE(StarResearch::IsRunning(*SceneData::Current().GetBuildingData(100001))) << "it was paid for";
+    EXPECT_EQ(RealTimeTaskManager::Instance().GetTask<BuildingStarUpTask>().size(), 1);
 }
 
 TEST_F(SavedGame, ADamagedOneIsKeptAsideAndANewGameStarts) {

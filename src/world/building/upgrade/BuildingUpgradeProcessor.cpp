@@ -42,11 +42,13 @@ void RestoreResearches() {
     for (SceneAbstractData* scene : SceneData::Instance().GetScenes()) {
         for (BuildingAbstractData& building : scene->buildingDatas) {
             if (!StarResearch::IsRunning(building)) continue;
-            // The star table may have lost the star that the research was for.
-            if (StarResearch::GetNextStar(building)) {
-                AddTask(building);
-            } else {
+            // The star table may have lost the star that the research was for. A table without rows has failed to
+            // load instead, which must not cost the research: it waits for a start whose table has the star.
+            const bool hasStars = !BuildingStarConfig::Instance().GetBuildingCfgs(building.index).empty();
+            if (hasStars && !StarResearch::GetNextStar(building)) {
                 building.starUpTime = BuildingAbstractData::kNoResearch;
+            } else {
+                AddTask(building);
             }
         }
     }
