@@ -61,6 +61,8 @@ FeverSaveData FeverData::GetPointsToSave() const {
 }
 
 void FeverData::RestorePoints(const FeverSaveData& saved) {
+    // An older or edited save may hold a gauge from after the first fever.
+    if (PlayerData::Instance().feverTimes() > 0) return;
     for (const auto& [sceneName, value] : saved) {
         if (value > 0 && SceneData::Instance().GetScene(sceneName)) {
             _feverMap[sceneName] = std::min(value, GetDoubleFeverValue(sceneName));

@@ -37,7 +37,7 @@ public:
 
     /// Empty once the player has had a fever.
     FeverSaveData GetPointsToSave() const;
-    /// A gauge is never fuller than its park level allows.
+    /// Nothing once the player has had a fever. A gauge is never fuller than its park level allows.
     void RestorePoints(const FeverSaveData& saved);
 
 private:

@@ -134,6 +134,12 @@ TEST_F(SavedGame, KeepsTheFeverGaugeOnlyUntilTheFirstFever) {
     game.Restart(60);
     Enter();
     EXPECT_EQ(FeverData::Instance().GetFeverValue(kPark), 0);
+
+    // A save from before the gauge was given up after the first fever.
+    const std::string older = Encode(R"({"Player":"{\"feverTimes\":3}","Fever":"{\"city_a\":4}"})");
+    FileManager::Instance().SaveString(SaveFile::SAVE_PATH, older);
+    Enter();
+    EXPECT_EQ(FeverData::Instance().GetFeverValue(kPark), 0);
 }
 
 TEST_F(SavedGame, NumbersAtTheEndOfTheirRangeDoNotWrapAround) {
