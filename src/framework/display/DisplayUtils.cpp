@@ -23,11 +23,33 @@ bool IsLong(double value) {
     return value >= 1000 || std::floor(value) <= -100;
 }
 
+/// Drops the zeros at the end of a fraction, and then a point with nothing after it.
+std::string TrimFraction(std::string text) {
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.ends_with('.')) text.pop_back();
+    return text;
+}
+
+/// The general number format with 15 significant digits, but written out where it would take an exponent, which no
+/// player reads as an amount. What lies below the 15th decimal is not shown.
 std::string ToText(double value) {
+    constexpr int kDigits = 15;
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    std::string text = fmt::format("{:.{}G}", value, kDigits);
+    if (const size_t exponent = text.find('E'); exponent != text.npos) {
+        const int power = std::stoi(text.substr(exponent + 1));
+        if (power < 0) {
+            text = TrimFraction(fmt::format("{:.{}f}", value, kDigits));
+        } else {
+            std::string digits = text.substr(0, exponent);
+            std::erase(digits, '.');
+            const size_t wholeLength = power + 1 + (value < 0 ? 1 : 0);
+            text = digits + std::string(wholeLength - digits.size(), '0');
+        }
+    }
     // Zero has a sign, which nobody wants to read.
-    return value == 0 ? "0" : fmt::format("{:.15G}", value);
+    return text == "-0" ? "0" : text;
 }
 
 /// Null when there is no such descendant, or it has no `T`.

@@ -6,12 +6,30 @@
 namespace {
 
 TEST(Amounts, AreShortenedByThousands) {
-    const std::pair<double, std::string> cases[] = {
-        {0, "0"},        {-0.0, "0"},      {0.1 + 0.2, "0.3"}, {999.5, "999.5"},  {1000, "1K"},
-        {1250, "1.2K"},  {1350, "1.4K"},   {1550, "1.6K"},     {999999, "1000K"}, {123456789012, "123.5G"},
-        {1e36, "1cc"},   {1e39, "1000cc"}, {1e51, "1E+15cc"},  {-99, "-99"},      {-999, "-1K"},
-        {-1500, "-1.5K"}};
+    const std::pair<double, std::string> cases[] = {{0, "0"},
+                                                    {-0.0, "0"},
+                                                    {0.1 + 0.2, "0.3"},
+                                                    {999.5, "999.5"},
+                                                    {1000, "1K"},
+                                                    {1250, "1.2K"},
+                                                    {1350, "1.4K"},
+                                                    {1550, "1.6K"},
+                                                    {999999, "1000K"},
+                                                    {123456789012, "123.5G"},
+                                                    {1e36, "1cc"},
+                                                    {1e39, "1000cc"},
+                                                    {-99, "-99"},
+                                                    {-999, "-1K"},
+                                                    {-1500, "-1.5K"},
+                                                    // Never with an exponent.
+                                                    {1e51, "1000000000000000cc"},
+                                                    {-2.5e56, "-250000000000000000000cc"},
+                                                    {1e-5, "0.00001"},
+                                                    {1.25e-10, "0.000000000125"},
+                                                    {5e-324, "0"},
+                                                    {-1e-20, "0"}};
     for (const auto& [value, text] : cases) EXPECT_EQ(DisplayUtils::ToSIPrefix(value), text);
+    EXPECT_EQ(DisplayUtils::ToSIPrefix(1e300), "1" + std::string(264, '0') + "cc");
     EXPECT_EQ(DisplayUtils::ToSIPrefix(1234, "/min"), "1.2K/min");
 }
 
