@@ -57,6 +57,14 @@ TEST_F(IdleIncome, StopsAtTheCapAndWaitsUntilItIsCollected) {
     EXPECT_EQ(Collect("btnClose"), waiting);
 }
 
+TEST_F(IdleIncome, AnEditedSaveRaisesNeitherTheRewardNorADebt) {
+    Park().idleTime = -static_cast<int64_t>(kYear);
+    PlayerData::Instance().gold = -100;
+    RestartInPark(20 * kYear);
+    EXPECT_EQ(Park().idleCash, 120 * CircusUtils::GetMinIncome(&Park()));
+    EXPECT_EQ(game.GetText("UICircusIdle.textOwnGold"), "0");
+}
+
 TEST_F(IdleIncome, AClockSetBackNeitherPaysNorTakes) {
     const double cash = Park().cash();
     RestartInPark(-kYear);

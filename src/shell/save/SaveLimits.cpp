@@ -6,7 +6,9 @@
 #include "shell/config/BuildingConfig.h"
 #include "shell/config/BuildingLevelConfig.h"
 #include "shell/config/BuildingStarConfig.h"
+#include "shell/config/GlobalConfig.h"
 #include "shell/config/ParkLevelConfig.h"
+#include "shell/config/SatisfactionConfig.h"
 #include "shell/config/SlotConfig.h"
 
 namespace {
@@ -14,6 +16,8 @@ namespace {
 /// About thirty years.
 constexpr float kLongestPlayClock = 1e9;
 constexpr double kLatestTime = 1e18;
+/// The number text has no suffix past a thousand cc, and no game earns anywhere near that.
+constexpr double kLargestAmount = 1e39;
 
 /// So that the sums and differences of a few such numbers cannot overflow.
 template <typename... T>
@@ -24,6 +28,17 @@ void LeaveHeadroom(T&... numbers) {
 template <typename Map>
 void LeaveHeadroomInValues(Map& map) {
     for (auto& [key, value] : map) LeaveHeadroom(value);
+}
+
+/// Coins, fame and the like, which no game makes negative.
+template <typename... T>
+void KeepAmountsWithinRange(T&... amounts) {
+    ((amounts = std::clamp<T>(amounts, 0, kLargestAmount)), ...);
+}
+
+template <typename... T>
+void KeepCountsPositive(T&... counts) {
+    ((counts = std::max<T>(counts, 0)), ...);
 }
 
 /// A table without rows has failed to load, which must not cost anyone their levels.
@@ -58,16 +73,32 @@ void FitToTables(SceneSaveSingleData& scene) {
 
 }  // namespace
 
+/// The game's own rules keep satisfaction between 0 and the top of its table, and idle time within its cap.
+void KeepWithinTuning(SceneSaveSingleData& scene) {
+    const int topSatisfaction = std::max(SatisfactionConfig::Instance().maxLimit, GlobalConfig::Instance().satisBase);
+    for (int* satisfaction : {&scene.satisfaction, &scene.historySatisfaction}) {
+        *satisfaction = std::max(*satisfaction, 0);
+        if (topSatisfaction > 0) *satisfaction = std::min(*satisfaction, topSatisfaction);
+    }
+    const auto longestIdleTime = static_cast<int64_t>(GlobalConfig::Instance().idleMaxTime);
+    scene.idleTime = std::max<int64_t>(scene.idleTime, 0);
+    if (longestIdleTime > 0) scene.idleTime = std::min(scene.idleTime, longestIdleTime);
+}
+
 void KeepWithinLimits(SceneSaveSingleData& scene) {
     FitToTables(scene);
-    LeaveHeadroom(scene.cash, scene.lastSaveTime, scene.idleTime, scene.idleCash, scene.historyPeople,
-                  scene.historyClickHall, scene.satisfaction, scene.matchIndex);
+    KeepWithinTuning(scene);
+    KeepAmountsWithinRange(scene.cash, scene.repute, scene.idleCash, scene.historyCash, scene.historyRepute);
+    KeepCountsPositive(scene.historyPeople, scene.historyClickHall);
+    LeaveHeadroom(scene.lastSaveTime, scene.idleTime, scene.historyPeople, scene.historyClickHall, scene.satisfaction,
+                  scene.historySatisfaction, scene.matchIndex);
     for (float* time : {&scene.enterTime, &scene.nextMatchTime}) {
         *time = std::clamp(*time, -kLongestPlayClock, kLongestPlayClock);
     }
     if (scene.buildings) {
         for (BuildingAbstractData& building : *scene.buildings) {
             LeaveHeadroom(building.level, building.star, building.starUpTime);
+            KeepAmountsWithinRange(building.historyCash, building.historyRepute, building.historyPeople);
         }
     }
     if (scene.devUpTime) {
@@ -80,8 +111,11 @@ void KeepWithinLimits(SceneSaveSingleData& scene) {
 
 void KeepWithinLimits(PlayerSaveData& player) {
     int64_t saveTime = player.GetSaveTime();
+    KeepCountsPositive(player.gold, player.clickTipTimes, player.feverTimes, player.exchangeTimes, player.realCash,
+                       player.realCashTimes);
     LeaveHeadroom(saveTime, player.gold, player.clickTipTimes, player.feverTimes, player.lastExchangeSec,
                   player.exchangeTimes, player.realCash, player.realCashTimes, player.cashLv);
     LeaveHeadroomInValues(player.cashExchangeMap);
+    for (float* volume : {&player.sfxVolumn, &player.bgmVolumn}) *volume = std::clamp(*volume, 0.f, 1.f);
     player.saveTime = std::to_string(saveTime);
 }

@@ -155,6 +155,42 @@ TEST_F(SavedGame, NumbersAtTheEndOfTheirRangeDoNotWrapAround) {
     EXPECT_LT(SceneData::Current().enterTime, INT32_MAX);
 }
 
+TEST_F(SavedGame, ShowsOnlyNumbersThatAGameCanReach) {
+    struct Edit {
+        const char* park;
+        const char* player;
+        std::array<const char*, 4> shown;
+    };
+    const Edit edits[] = {
+        {R"(\"cash\":-100,\"repute\":-100,\"satisfaction\":1000)", R"(\"gold\":-100)", {"0", "0", "0", "100"}},
+        {R"(\"cash\":-1e308,\"repute\":5e-324,\"satisfaction\":2147483647)",
+         R"(\"gold\":-9223372036854775808)",
+         {"0", "0", "0", "100"}},
+        {R"(\"cash\":1e300,\"repute\":1e300,\"satisfaction\":-5)",
+         R"(\"gold\":9223372036854775807)",
+         {"1000cc", "1000cc", "2.3E", "0"}},
+        {R"(\"cash\":5e-324,\"repute\":12.5,\"satisfaction\":70)", R"(\"gold\":7)", {"0", "12.5", "7", "70"}},
+    };
+    game.Launch();
+    // Saved just now, so that the time away costs no satisfaction.
+    const std::string now = std::to_string(TimeUtil::GetCurrentSec2019());
+    for (const auto& [park, player, shown] : edits) {
+        SCOPED_TRACE(park);
+        const std::string save = Encode(
+            fmt::format(R"({{"Player":"{{{},\"saveTime\":\"{}\"}}","Scene":"{{\"a\":{{\"sceneName\":\"city_a\",{},)"
+                        R"(\"lastSaveTime\":{}}}}}"}})",
+                        player, now, park, now));
+        FileManager::Instance().SaveString(SaveFile::SAVE_PATH, save);
+        game.Start();
+        EnterPark(game);
+        const std::array<std::string, 4> texts{game.GetText("UIHUD.textMoney"), game.GetText("UIHUD.textRepute"),
+                                               game.GetText("UIHUD.textGold"),
+                                               game.GetText("UIHUDSatisfaction.textSatisfaction")};
+        EXPECT_THAT(texts, testing::ElementsAreArray(shown));
+        game.Quit();
+    }
+}
+
 TEST_F(SavedGame, ATableThatFailsToLoadCostsNoProgress) {
     Enter();
     SceneData::Current().level = 2;
