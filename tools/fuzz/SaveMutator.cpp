@@ -70,7 +70,7 @@ void MutateValue(Value& value, std::mt19937& random) {
 }
 
 void MutateRecord(Value& text, std::mt19937& random) {
-    // The JSON library copies and writes a value recursively, so one nested that deep would overflow the stack.
+    // The JSON library copies and writes a value recursively, and one nested too deep would overflow the stack.
     if (!text.is_string() || NestsTooDeep(text.get_ref<const std::string&>())) return;
     Value record = Value::parse(text.get<std::string>(), nullptr, false);
     if (!record.is_object()) return;

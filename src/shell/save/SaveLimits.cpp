@@ -71,8 +71,6 @@ void FitToTables(SceneSaveSingleData& scene) {
     }
 }
 
-}  // namespace
-
 /// The game's own rules keep satisfaction between 0 and the top of its table, and idle time within its cap.
 void KeepWithinTuning(SceneSaveSingleData& scene) {
     const int topSatisfaction = std::max(SatisfactionConfig::Instance().maxLimit, GlobalConfig::Instance().satisBase);
@@ -84,6 +82,8 @@ void KeepWithinTuning(SceneSaveSingleData& scene) {
     scene.idleTime = std::max<int64_t>(scene.idleTime, 0);
     if (longestIdleTime > 0) scene.idleTime = std::min(scene.idleTime, longestIdleTime);
 }
+
+}  // namespace
 
 void KeepWithinLimits(SceneSaveSingleData& scene) {
     FitToTables(scene);
