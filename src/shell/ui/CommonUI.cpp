@@ -7,6 +7,7 @@
 #include "business/cash/CashManager.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -48,6 +49,14 @@ void RefreshMask() {
     if (!screens.maskRequests.empty()) screens.mask->textContent->SetText(screens.maskRequests.front().content);
 }
 
+/// Where a finger is lifted in this frame, as it is while the handlers of a tap run.
+std::optional<Vec2> FindTapOfThisFrame() {
+    for (const Touch& touch : Input::Touches()) {
+        if (touch.phase == TouchPhase::Ended) return touch.position;
+    }
+    return std::nullopt;
+}
+
 /// Loads a confirm or alert box, has it filled, and shows it.
 template <typename Box, typename Fill>
 void ShowBox(const char* path, Fill fill) {
@@ -86,8 +95,10 @@ void CommonUI::ShowAlert(std::string title, std::string content, Callback<> clos
 }
 
 void CommonUI::ShowToast(std::string content, float toastTimeSec, float fadeOutTime) {
-    const auto show = [=, content = std::move(content)](Node& view) {
-        view.GetComponent<Toast>()->Show(content, toastTimeSec, fadeOutTime);
+    const auto show = [=, content = std::move(content), tap = FindTapOfThisFrame()](Node& view) {
+        const Ref<Toast> toast = view.GetComponent<Toast>();
+        toast->Show(content, toastTimeSec, fadeOutTime);
+        if (tap) toast->AnswerTapAt(*tap);
     };
     LoadUI("UI/Common/Toast", Callback<Node&>::Unowned(show), false, false);
 }

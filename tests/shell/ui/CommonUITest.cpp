@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "shell/ui/LayerManager.h"
 #include "shell/ui/PopUpWindow.h"
 #include "shell/ui/UIWindow.h"
 #include "shell/ui/common/AlertBox.h"
@@ -102,18 +103,35 @@ TEST_F(CommonScreens, AToastStaysThenFadesAndGoes) {
 }
 
 TEST_F(CommonScreens, AToastStandsClearOfTheFingerThatRaisedIt) {
+    const Ref<Button> button =
+        Make(R"(<node anchor="fill"><Button/></node>)", &LayerManager::uiContainer().GetMenuLayer())
+            ->GetComponent<Button>();
+    button->onClick.Add(&owner, [] { CommonUI::ShowToast("Locked", 1.2f, 1); });
     const Rect screen = Canvas::GetPixelRect();
     for (const float height : {0.1f, 0.3f, 0.5f, 0.8f}) {
         const Vec2 finger(screen.Center().x, screen.min.y + screen.Size().y * height);
         InputFeed::Instance().Press(0, finger);
         InputFeed::Instance().Release(0, finger);
-        CommonUI::ShowToast("Locked", 1.2f, 1);
         Settle();
         const Rect toast = Find<Toast>()->imageBg->GetNode().GetWorldRect();
         EXPECT_FALSE(toast.Contains(finger)) << height;
         EXPECT_TRUE(screen.Contains(toast.min) && screen.Contains(toast.max - 1.0f)) << height;
         Run(3);
     }
+}
+
+TEST_F(CommonScreens, AToastThatNoTapRaisedStandsAtItsOwnPlace) {
+    CommonUI::ShowToast("Press again to quit", 1.2f, 1);
+    Settle();
+    const Rect place = Find<Toast>()->imageBg->GetNode().GetWorldRect();
+    Run(3);
+    // A tap on that place, and a while later the toast of the back key or of a timer.
+    InputFeed::Instance().Press(0, place.Center());
+    InputFeed::Instance().Release(0, place.Center());
+    Run(0.5);
+    CommonUI::ShowToast("Press again to quit", 1.2f, 1);
+    Settle();
+    EXPECT_EQ(Find<Toast>()->imageBg->GetNode().GetWorldRect().Center().y, place.Center().y);
 }
 
 TEST_F(CommonScreens, ACoverClosedBeforeItArrivesStillFadesInAndOut) {

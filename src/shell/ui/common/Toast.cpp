@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/assets/Fields.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
@@ -28,13 +27,13 @@ void Toast::Bind(Fields& fields) {
 void Toast::Start() {
     if (!_isRunning) return;
     LayerManager::uiContainer().AddLoading(GetNode());
-    StandClearOfTheFinger();
+    if (_tap) StandClearOfTheFinger();
 }
 
 void Toast::StandClearOfTheFinger() {
     // Canvas units between the middle of the toast and the finger: room for the toast and for half a button.
     constexpr float kClearance = 150;
-    const float finger = (Input::PointerPosition().y - Canvas::GetPixelRect().Center().y) / Canvas::GetScaleFactor();
+    const float finger = (_tap->y - Canvas::GetPixelRect().Center().y) / Canvas::GetScaleFactor();
     Vec2 place = GetNode().GetAnchoredPosition();
     if (std::abs(finger - place.y) >= kClearance) return;
     place.y = finger + kClearance;

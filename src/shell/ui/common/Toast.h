@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
 class Graphic;
@@ -15,6 +17,9 @@ public:
 
     /// Fully shown for `toastTimeSec` seconds, then fading for `fadeOutTime`.
     void Show(const std::string& content, float toastTimeSec, float fadeOutTime);
+    /// For a toast that a tap raised, at that tap's screen point: it stands clear of the finger, whose button it would
+    /// otherwise hide.
+    void AnswerTapAt(Vec2 tap) { _tap = tap; }
 
     Ref<Graphic> imageBg;
     Ref<Text> textContent;
@@ -25,7 +30,6 @@ protected:
     void Update() override;
 
 private:
-    /// A toast mostly answers a tap, and would otherwise hide a button near its place under the finger that tapped it.
     void StandClearOfTheFinger();
     void SetAlpha(float alpha);
 
@@ -34,4 +38,5 @@ private:
     /// The end of the fade, counted from the start.
     float _fadeOutTime = 0;
     bool _isRunning = false;
+    std::optional<Vec2> _tap;
 };
