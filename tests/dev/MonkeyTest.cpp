@@ -59,6 +59,19 @@ TEST_F(MonkeyInvariants, ASaveThatDoesNotLoadBreaksThem) {
     EXPECT_THAT(check, FailsWith("set aside"));
 }
 
+TEST_F(MonkeyInvariants, ADamagedSaveToStartFromIsOnlySetAside) {
+    game.Quit();
+    SpoilSave();
+    Invariants fromThere{game};
+    const std::function<void()> checkThere = [&] { fromThere.Check(); };
+    game.Start();
+    EXPECT_NO_THROW(checkThere());
+    EnterPark(game);
+    EXPECT_NO_THROW(checkThere());
+    SpoilSave();
+    EXPECT_THAT(checkThere, FailsWith("does not load"));
+}
+
 TEST_F(MonkeyInvariants, ASaveThatLosesCoinsBreaksThem) {
     invariants.ExpectBalancesKept();
     SceneData::Current().SetCash(499);

@@ -39,6 +39,8 @@ std::string DescribeBalances() {
 }  // namespace
 
 Invariants::Invariants(Driver& game) : _game(game), _earlierSink(Log::SetSink(nullptr)) {
+    const std::filesystem::path save = _game.GetDataFolder() / SaveFile::SAVE_PATH;
+    if (exists(save)) _startingSaveTime = last_write_time(save);
     Log::SetSink([this](Log::Level level, std::string_view line) {
         _earlierSink(level, line);
         const std::scoped_lock lock(_mutex);
@@ -79,7 +81,7 @@ void Invariants::CheckBalances() {
 
 void Invariants::CheckSave() {
     const std::filesystem::path file = _game.GetDataFolder() / SaveFile::SAVE_PATH;
-    if (exists(std::filesystem::path(file) += ".damaged-1"))
+    if (exists(std::filesystem::path(file) += fmt::format(".damaged-{}", _damagedSavesAtStart + 1)))
         throw std::runtime_error("a save was set aside as damaged");
     if (!exists(file)) return;
     const auto time = last_write_time(file);
@@ -87,6 +89,11 @@ void Invariants::CheckSave() {
     try {
         SaveProcessor::RequireReadable(SaveFile().Read().value());
     } catch (const std::exception& failure) {
+        // Like a player's, the save that the run starts from may be damaged. The game is to set that one aside.
+        if (time == _startingSaveTime) {
+            _damagedSavesAtStart = 1;
+            return;
+        }
         throw std::runtime_error(fmt::format("the save does not load: {}", failure.what()));
     }
 }

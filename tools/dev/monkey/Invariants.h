@@ -11,7 +11,7 @@
 class Driver;
 
 /// What must hold whatever the player does: no error line, no balance that is negative or not a number, and no save
-/// that does not load. That the player is never trapped is up to `FindWayBack`.
+/// that does not load, but for one that the run starts from. That the player is never trapped is up to `FindWayBack`.
 class Invariants : public Object {
 public:
     /// Watches the log while it lives.
@@ -38,5 +38,8 @@ private:
     std::mutex _mutex;
     std::optional<std::string> _firstError;
     std::filesystem::file_time_type _checkedSaveTime;
+    /// Of the save that is there when the run starts. If that one does not load, the game is to set it aside.
+    std::optional<std::filesystem::file_time_type> _startingSaveTime;
+    int _damagedSavesAtStart = 0;
     std::optional<std::string> _balancesAtQuit;
 };
