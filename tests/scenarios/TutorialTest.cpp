@@ -167,14 +167,16 @@ TEST_F(Tutorial, StaysOnScreenWhileThePlayerTapsAsItAsks) {
         const auto place = places.find(behaviour);
         if (place == places.end()) return;
         const int row = tutorial.GetStep()->index;
-        // Three taps a second, each one answered with the tap effect.
-        while (tutorial.GetStep()->index == row) {
+        // Three taps a second, each one answered with the tap effect, for half a minute at most.
+        constexpr int kMostTaps = 90;
+        for (int tap = 0; tap < kMostTaps && tutorial.GetStep()->index == row; ++tap) {
             game.Tap(place->second);
             game.Wait(1.0 / 3);
             if (tutorial.GetStep()->index != row) break;
             ++tapsSeen[behaviour];
             EXPECT_TRUE(tutorial.IsShowing()) << behaviour << " after tap " << tapsSeen[behaviour];
         }
+        ASSERT_NE(tutorial.GetStep()->index, row) << behaviour << " still waits after " << kMostTaps << " taps";
     });
     // The hall counts a tap about once a second, and a show's tips one in two of these.
     EXPECT_GE(tapsSeen["Click_Hall"], 3);
