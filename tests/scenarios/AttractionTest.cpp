@@ -102,6 +102,26 @@ TEST_F(Attractions, TheCatalogueOpensAtTheLastTypeBought) {
     EXPECT_EQ(top->GetCfg()->index, kCarousel + kBought - 1);
 }
 
+TEST_F(Attractions, TheCatalogueSpacesTheFiguresOfABoughtTypeAsThoseStillHidden) {
+    StartInPark({.attractions = {{.slot = 1, .id = kCarousel}}});
+    Press("UIHUD.btnBook");
+    const struct {
+        const char* label;
+        const char* bought;
+        const char* hidden;
+    } kRows[] = {
+        {"textMoney", "Base ticket: 10", "Base ticket: ???"},
+        {"textRepute", "Base fame: 2", "Base fame: ???"},
+        {"textPeople", "Seats: 4", "Seats: ???"},
+        {"textPlayTime", "Show: 5s", "Show: ???s"},
+        {"textFeverTime", "Fever: 1s", "Fever: ???s"},
+    };
+    for (const auto& row : kRows) {
+        EXPECT_EQ(game.GetText(fmt::format("UIBuildingBookCell[0].{}", row.label)), row.bought);
+        EXPECT_EQ(game.GetText(fmt::format("UIBuildingBookCell[1].{}", row.label)), row.hidden);
+    }
+}
+
 TEST_F(Attractions, CanBeReplacedInMidShow) {
     StartInPark(
         {.attractions = {{0, kCarousel}}, .adjust = [] { Park().GetBuildingData(kJugglers)->isUnlock = true; }});

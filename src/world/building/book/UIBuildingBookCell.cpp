@@ -50,7 +50,7 @@ void UIBuildingBookCell::RefreshUI() {
     imageSizeBg->color = _cfg->size == SlotConfig::SIZE_BIG ? colorBig : colorSmall;
     textSize->SetText(ToUpper(BuildingUtils::GetSizeString(_cfg->size)));
 
-    const auto reveal = [isBought](auto value) { return isBought ? fmt::format(":{}", value) : ": ???"; };
+    const auto reveal = [isBought](auto value) { return isBought ? fmt::format(": {}", value) : ": ???"; };
     textMoney->SetText(Tr("基础门票{0}", reveal(_cfg->basePrice)));
     textRepute->SetText(Tr("基础名声{0}", reveal(_cfg->baseRepute)));
     textPeople->SetText(Tr("容纳人数{0}", reveal(_cfg->basePeople)));
