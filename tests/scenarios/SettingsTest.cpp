@@ -34,6 +34,7 @@ TEST_F(SettingsWindow, LanguageChangesAllThatIsOnScreenAndIsKept) {
     const std::string goal = game.GetText("UIHUD.textAchievementNoGet");
     Press("UISetting.btnLanguage");
     EXPECT_EQ(game.GetText("UISetting.textTitle"), "设置");
+    EXPECT_EQ(game.GetText("UIHUD.btnPublic/Text"), "宣传");
     EXPECT_THAT(game.GetText("UIHUD.textAchievementNoGet"), testing::HasSubstr("旋转木马"));
 
     RestartInPark();
