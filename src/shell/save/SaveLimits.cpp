@@ -63,6 +63,10 @@ void FitToTables(std::vector<SlotSaveData>& slots, const std::string& sceneName)
 /// What the tables no longer have at all, a park or an attraction, keeps its progress in case it comes back.
 void FitToTables(SceneSaveSingleData& scene) {
     KeepAmongRows(scene.level, ParkLevelConfig::Instance().GetSceneCfgs(scene.sceneName), 1);
+    // A park is never without slots while its table has some: it gets them as if the save had no list.
+    if (scene.slots && scene.slots->empty() && SlotConfig::Instance().GetSlotCount(scene.sceneName) > 0) {
+        scene.slots.reset();
+    }
     if (scene.slots) FitToTables(*scene.slots, scene.sceneName);
     if (!scene.buildings) return;
     for (BuildingAbstractData& building : *scene.buildings) {

@@ -104,6 +104,12 @@ TEST_F(SavedGame, OneWhoseIndexesPointNowhereStillOpens) {
         EXPECT_TRUE(opened.GetBuildingData(100001)->GetStarCfg());
         game.Quit();
     }
+
+    const std::string withoutSlots = Encode(R"({"Scene":"{\"city_a\":{\"sceneName\":\"city_a\",\"slots\":[]}}"})");
+    FileManager::Instance().SaveString(SaveFile::SAVE_PATH, withoutSlots);
+    Enter();
+    EXPECT_EQ(SceneData::Current().slotDatas.size(), 10);
+    EXPECT_FALSE(SceneData::Current().GetSlot(0)->isLock);
 }
 
 TEST_F(SavedGame, AResearchForAStarThatTheTableNoLongerHasIsDropped) {
