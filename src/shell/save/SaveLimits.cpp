@@ -37,8 +37,17 @@ void KeepAmountsWithinRange(T&... amounts) {
 }
 
 template <typename... T>
-void KeepCountsPositive(T&... counts) {
+void KeepCountsNotNegative(T&... counts) {
     ((counts = std::max<T>(counts, 0)), ...);
+}
+
+/// Counts by key, which no game makes negative either.
+template <typename Map>
+void KeepCountsWithinRange(Map& map) {
+    for (auto& [key, count] : map) {
+        KeepCountsNotNegative(count);
+        LeaveHeadroom(count);
+    }
 }
 
 /// A table without rows has failed to load, which must not cost anyone their levels.
@@ -75,9 +84,10 @@ void FitToTables(SceneSaveSingleData& scene) {
     }
 }
 
-/// The game's own rules keep satisfaction between 0 and the top of its table, and idle time within its cap.
+/// Satisfaction falls no lower than 0 and rises no higher than the top of its table, and idle time stays within its
+/// cap. A tuning table that has failed to load keeps whatever its bound would cut.
 void KeepWithinTuning(SceneSaveSingleData& scene) {
-    const int topSatisfaction = std::max(SatisfactionConfig::Instance().maxLimit, GlobalConfig::Instance().satisBase);
+    const int topSatisfaction = SatisfactionConfig::Instance().maxLimit;
     for (int* satisfaction : {&scene.satisfaction, &scene.historySatisfaction}) {
         *satisfaction = std::max(*satisfaction, 0);
         if (topSatisfaction > 0) *satisfaction = std::min(*satisfaction, topSatisfaction);
@@ -93,7 +103,7 @@ void KeepWithinLimits(SceneSaveSingleData& scene) {
     FitToTables(scene);
     KeepWithinTuning(scene);
     KeepAmountsWithinRange(scene.cash, scene.repute, scene.idleCash, scene.historyCash, scene.historyRepute);
-    KeepCountsPositive(scene.historyPeople, scene.historyClickHall);
+    KeepCountsNotNegative(scene.historyPeople, scene.historyClickHall);
     LeaveHeadroom(scene.lastSaveTime, scene.idleTime, scene.historyPeople, scene.historyClickHall, scene.satisfaction,
                   scene.historySatisfaction, scene.matchIndex);
     for (float* time : {&scene.enterTime, &scene.nextMatchTime}) {
@@ -108,18 +118,18 @@ void KeepWithinLimits(SceneSaveSingleData& scene) {
     if (scene.devUpTime) {
         for (auto& [branch, end] : *scene.devUpTime) end = std::clamp(end, -kLatestTime, kLatestTime);
     }
-    if (scene.devLevels) LeaveHeadroomInValues(*scene.devLevels);
-    if (scene.publicTimesMap) LeaveHeadroomInValues(*scene.publicTimesMap);
+    if (scene.devLevels) KeepCountsWithinRange(*scene.devLevels);
+    if (scene.publicTimesMap) KeepCountsWithinRange(*scene.publicTimesMap);
     if (scene.publicMap) LeaveHeadroomInValues(*scene.publicMap);
 }
 
 void KeepWithinLimits(PlayerSaveData& player) {
     int64_t saveTime = player.GetSaveTime();
-    KeepCountsPositive(player.gold, player.clickTipTimes, player.feverTimes, player.exchangeTimes, player.realCash,
-                       player.realCashTimes);
+    KeepCountsNotNegative(player.gold, player.clickTipTimes, player.feverTimes, player.exchangeTimes, player.realCash,
+                          player.realCashTimes);
     LeaveHeadroom(saveTime, player.gold, player.clickTipTimes, player.feverTimes, player.lastExchangeSec,
                   player.exchangeTimes, player.realCash, player.realCashTimes, player.cashLv);
-    LeaveHeadroomInValues(player.cashExchangeMap);
+    KeepCountsWithinRange(player.cashExchangeMap);
     for (float* volume : {&player.sfxVolumn, &player.bgmVolumn}) *volume = std::clamp(*volume, 0.f, 1.f);
     player.saveTime = std::to_string(saveTime);
 }
