@@ -29,7 +29,7 @@ protected:
         StartInPark({.cash = 500});
     }
 
-    void SpoilSave() { std::ofstream(game.GetDataFolder() / SaveFile::SAVE_PATH) << "spoilt"; }
+    void SpoilSave(const char* with = "spoilt") { std::ofstream(game.GetDataFolder() / SaveFile::SAVE_PATH) << with; }
 
     Invariants invariants{game};
     Dice dice;
@@ -60,16 +60,21 @@ TEST_F(MonkeyInvariants, ASaveThatDoesNotLoadBreaksThem) {
 }
 
 TEST_F(MonkeyInvariants, ADamagedSaveToStartFromIsOnlySetAside) {
-    game.Quit();
-    SpoilSave();
-    Invariants fromThere{game};
-    const std::function<void()> checkThere = [&] { fromThere.Check(); };
-    game.Start();
-    EXPECT_NO_THROW(checkThere());
-    EnterPark(game);
-    EXPECT_NO_THROW(checkThere());
-    SpoilSave();
-    EXPECT_THAT(checkThere, FailsWith("does not load"));
+    const std::filesystem::path setAside = game.GetDataFolder() / "crash_log.dat.damaged-1";
+    for (const bool isCheckedFirst : {true, false}) {
+        SCOPED_TRACE(isCheckedFirst ? "checked before the game reads it" : "read before the first check");
+        game.Quit();
+        std::filesystem::remove(setAside);
+        SpoilSave();
+        Invariants fromThere{game};
+        const std::function<void()> checkThere = [&] { fromThere.Check(); };
+        game.Start();
+        if (isCheckedFirst) EXPECT_NO_THROW(checkThere());
+        EnterPark(game);
+        EXPECT_NO_THROW(checkThere());
+        SpoilSave("spoilt by the game");
+        EXPECT_THAT(checkThere, FailsWith("does not load"));
+    }
 }
 
 TEST_F(MonkeyInvariants, ASaveThatLosesCoinsBreaksThem) {

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "dev/Driver.h"
+#include "engine/assets/Resources.h"
+#include "framework/file/ZellEncryptCenter.h"
+#include "framework/json/Json.h"
 #include "framework/module/ModuleEventManager.h"
 #include "shell/player/PlayerData.h"
 #include "shell/save/SaveEvents.h"
@@ -29,6 +32,15 @@ Amounts GetBalances() {
             {"lifetime fame", park.historyRepute()}};
 }
 
+bool Loads(const std::string& save) {
+    try {
+        SaveProcessor::RequireReadable(Json::Parse<SaveDictionary>(ZellEncryptCenter().Decode(save)));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 std::string DescribeBalances() {
     std::string text;
     for (const auto& [name, amount] : GetBalances())
@@ -40,7 +52,7 @@ std::string DescribeBalances() {
 
 Invariants::Invariants(Driver& game) : _game(game), _earlierSink(Log::SetSink(nullptr)) {
     const std::filesystem::path save = _game.GetDataFolder() / SaveFile::SAVE_PATH;
-    if (exists(save)) _startingSaveTime = last_write_time(save);
+    if (exists(save)) _startingSave = ResourceFile{.location = save}.ReadAll();
     Log::SetSink([this](Log::Level level, std::string_view line) {
         _earlierSink(level, line);
         const std::scoped_lock lock(_mutex);
@@ -80,20 +92,18 @@ void Invariants::CheckBalances() {
 }
 
 void Invariants::CheckSave() {
+    if (_startingSave && !std::exchange(_isStartingSaveJudged, true)) _startsFromDamagedSave = !Loads(*_startingSave);
     const std::filesystem::path file = _game.GetDataFolder() / SaveFile::SAVE_PATH;
-    if (exists(std::filesystem::path(file) += fmt::format(".damaged-{}", _damagedSavesAtStart + 1)))
+    if (exists(std::filesystem::path(file) += fmt::format(".damaged-{}", _startsFromDamagedSave ? 2 : 1)))
         throw std::runtime_error("a save was set aside as damaged");
     if (!exists(file)) return;
     const auto time = last_write_time(file);
     if (std::exchange(_checkedSaveTime, time) == time) return;
+    // Until the game has read it.
+    if (_startsFromDamagedSave && ResourceFile{.location = file}.ReadAll() == *_startingSave) return;
     try {
         SaveProcessor::RequireReadable(SaveFile().Read().value());
     } catch (const std::exception& failure) {
-        // Like a player's, the save that the run starts from may be damaged. The game is to set that one aside.
-        if (time == _startingSaveTime) {
-            _damagedSavesAtStart = 1;
-            return;
-        }
         throw std::runtime_error(fmt::format("the save does not load: {}", failure.what()));
     }
 }

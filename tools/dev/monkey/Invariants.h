@@ -38,8 +38,9 @@ private:
     std::mutex _mutex;
     std::optional<std::string> _firstError;
     std::filesystem::file_time_type _checkedSaveTime;
-    /// Of the save that is there when the run starts. If that one does not load, the game is to set it aside.
-    std::optional<std::filesystem::file_time_type> _startingSaveTime;
-    int _damagedSavesAtStart = 0;
+    /// The one that is there when the run starts. Like a player's, it may be damaged, and the game is to set it aside.
+    std::optional<std::string> _startingSave;
+    bool _isStartingSaveJudged = false;
+    bool _startsFromDamagedSave = false;
     std::optional<std::string> _balancesAtQuit;
 };
