@@ -1,5 +1,3 @@
-#include <cstdlib>
-
 #include "business/circus/CircusEvents.h"
 #include "business/circus/FeverData.h"
 #include "dev/ParkSetup.h"
@@ -15,6 +13,7 @@
 #include "support/GameData.h"
 #include "support/GameTest.h"
 #include "support/Nesting.h"
+#include "support/PublicTools.h"
 #include "world/building/upgrade/BuildingStarUpTask.h"
 #include "world/building/upgrade/StarResearch.h"
 #include "world/scene/SceneData.h"
@@ -40,25 +39,6 @@ protected:
         game.Launch();
         std::swap(game.options.build.saveKey, key);
         return ZellEncryptCenter().Encode(json);
-    }
-
-    /// What the public tools make of the GZip of one text followed by that of another, with the game's cipher.
-    std::string EncodeOneAfterTheOther(std::string_view first, std::string_view second) const {
-        const TemporaryFolder folder;
-        folder.Write("first", first);
-        folder.Write("second", second);
-        const std::string script = fmt::format(
-            "cd '{}' && (gzip < first; gzip < second) > zipped && truncate -s %16 zipped && "
-            "openssl enc -aes-128-cbc -nopad -a -A -K {} -iv {} < zipped > out",
-            folder.GetPath().string(), ToHex(game.options.build.saveKey), ToHex(game.options.build.saveIv));
-        EXPECT_EQ(std::system(script.c_str()), 0);
-        return ResourceFile{.location = folder.GetPath() / "out"}.ReadAll();
-    }
-
-    static std::string ToHex(std::string_view bytes) {
-        std::string hex;
-        for (const char byte : bytes) hex += fmt::format("{:02x}", static_cast<unsigned char>(byte));
-        return hex;
     }
 };
 
@@ -88,6 +68,7 @@ TEST_F(SavedGame, OneWhoseIndexesPointNowhereStillOpens) {
         for (BuildingAbstractData& building : park.buildingDatas) building.level = building.star = wild;
         park.buildingDatas.emplace_back().index = wild;
         for (auto& [branch, level] : park.devLevels) level = wild;
+        for (auto& [campaign, times] : park.publicTimesMap) times = wild;
         park.publicMap[wild] = INT32_MAX;
         PlayerData::Instance().guide = PlayerData::Instance().cashLv = wild;
 
@@ -102,11 +83,15 @@ TEST_F(SavedGame, OneWhoseIndexesPointNowhereStillOpens) {
         EXPECT_EQ(opened.level, wild < 0 ? 0 : 2);
         EXPECT_TRUE(opened.GetBuildingData(100001)->GetLevelCfg());
         EXPECT_TRUE(opened.GetBuildingData(100001)->GetStarCfg());
+        for (const auto& [branch, level] : opened.devLevels) EXPECT_GE(level, 0) << branch;
+        for (const auto& [campaign, times] : opened.publicTimesMap) EXPECT_GE(times, 0) << campaign;
         game.Quit();
     }
+}
 
-    const std::string withoutSlots = Encode(R"({"Scene":"{\"city_a\":{\"sceneName\":\"city_a\",\"slots\":[]}}"})");
-    FileManager::Instance().SaveString(SaveFile::SAVE_PATH, withoutSlots);
+TEST_F(SavedGame, AParkSavedWithoutSlotsGetsThoseOfItsTable) {
+    const std::string save = Encode(R"({"Scene":"{\"city_a\":{\"sceneName\":\"city_a\",\"slots\":[]}}"})");
+    FileManager::Instance().SaveString(SaveFile::SAVE_PATH, save);
     Enter();
     EXPECT_EQ(SceneData::Current().slotDatas.size(), 10);
     EXPECT_FALSE(SceneData::Current().GetSlot(0)->isLock);
@@ -203,14 +188,20 @@ TEST_F(SavedGame, ATableThatFailsToLoadCostsNoProgress) {
     BuildingAbstractData* carousel = SceneData::Current().GetBuildingData(100001);
     carousel->level = 3;
     carousel->starUpTime = TimeUtil::GetCurrentSec2019() + 600;
+    SceneData::Current().satisfaction = 95;
+    SceneData::Current().SetHistorySatisfaction(100);
     game.Quit();
 
-    for (const char* table : {"park_level", "building_level", "building_star", "slot"}) UseTable(table, "[");
+    for (const char* table : {"park_level", "building_level", "building_star", "slot", "satisfaction"}) {
+        UseTable(table, "[");
+    }
     Enter();
     EXPECT_THAT(log.TakeErrors(), testing::Not(testing::IsEmpty()));
     EXPECT_EQ(SceneData::Current().level, 2);
     EXPECT_EQ(SceneData::Current().GetBuildingData(100001)->level, 3);
     EXPECT_EQ(SceneData::Current().slotDatas.size(), 10);
+    EXPECT_EQ(SceneData::Current().satisfaction, 95);
+    EXPECT_EQ(SceneData::Current().historySatisfaction(), 100);
     game.Quit();
 
     UseFixtureTables(assets);
@@ -233,7 +224,7 @@ TEST_F(SavedGame, ADamagedOneIsKeptAsideAndANewGameStarts) {
         {"a bad fever gauge", Encode(R"({"Player":"{\"gold\":9}","Fever":"{\"city_a\":\"full\"}"})")},
         {"wrong types", Encode(R"({"Player":"{\"gold\":9}","Scene":"{\"city_a\":{\"slots\":3}}"})")},
         {"a time that is not a number", Encode(R"({"Player":"{\"gold\":9,\"saveTime\":\"noon\"}"})")},
-        {"two saves, one after the other", EncodeOneAfterTheOther("{}", R"({"Player":"{\"gold\":9}"})")},
+        {"two saves, one after the other", PipeThroughPublicTools(R"({"Player":"{\"gold\":9}"})", kTwoGZipMembers)},
         // Nested deep enough to overflow the stack wherever the value is copied.
         {"coins in arrays", Encode(R"({"Scene":"{\"city_a\":{\"cash\":)" + Nest(100000, "[", "", "]") + R"(}}"})")},
         {"coins in objects",
