@@ -69,7 +69,9 @@ TEST_F(MonkeyInvariants, ADamagedSaveToStartFromIsOnlySetAside) {
         Invariants fromThere{game};
         const std::function<void()> checkThere = [&] { fromThere.Check(); };
         game.Start();
-        if (isCheckedFirst) EXPECT_NO_THROW(checkThere());
+        if (isCheckedFirst) {
+            EXPECT_NO_THROW(checkThere());
+        }
         EnterPark(game);
         EXPECT_NO_THROW(checkThere());
         SpoilSave("spoilt by the game");
