@@ -11,7 +11,11 @@ constexpr const char* kTemporaryPath = "crash_log.dat.b";
 
 std::optional<SaveDictionary> SaveFile::Read() const {
     if (!_files.Exist(SAVE_PATH)) return std::nullopt;
-    return Json::Parse<SaveDictionary>(_encrypt.Decode(_files.GetFileString(SAVE_PATH)));
+    return Decode(_files.GetFileString(SAVE_PATH));
+}
+
+SaveDictionary SaveFile::Decode(std::string_view text) const {
+    return Json::Parse<SaveDictionary>(_encrypt.Decode(text));
 }
 
 void SaveFile::Write(const SaveSnapshot& snapshot) {

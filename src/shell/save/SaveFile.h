@@ -23,6 +23,8 @@ public:
 
     /// Nothing when there is no save. Throws when it cannot be read, deciphered or parsed.
     std::optional<SaveDictionary> Read() const;
+    /// The records in the text of a save. Throws when it cannot be deciphered or parsed.
+    SaveDictionary Decode(std::string_view text) const;
     /// Replaces the save, unless a later snapshot is there already. Throws, and leaves the save whole, when it cannot.
     void Write(const SaveSnapshot& snapshot);
     /// Moves a damaged save to a name that is free, and returns the full path at which it now is. One that will not

@@ -7,8 +7,6 @@
 
 #include "dev/Driver.h"
 #include "engine/assets/Resources.h"
-#include "framework/file/ZellEncryptCenter.h"
-#include "framework/json/Json.h"
 #include "framework/module/ModuleEventManager.h"
 #include "shell/player/PlayerData.h"
 #include "shell/save/SaveEvents.h"
@@ -34,7 +32,7 @@ Amounts GetBalances() {
 
 bool Loads(const std::string& save) {
     try {
-        SaveProcessor::RequireReadable(Json::Parse<SaveDictionary>(ZellEncryptCenter().Decode(save)));
+        SaveProcessor::RequireReadable(SaveFile().Decode(save));
         return true;
     } catch (const std::exception&) {
         return false;
