@@ -14,6 +14,8 @@ public:
     int targetFrameRate = 0;
     bool screenMaySleep = true;
     bool keyboardShown = false;
+    /// Each as its title, a line break and its text.
+    std::vector<std::string> messages;
 
     const DeviceFacts& GetFacts() const override { return facts; }
     bool IsNetworkReachable() const override { return networkReachable; }
@@ -21,4 +23,8 @@ public:
     void SetTargetFrameRate(int framesPerSecond) override { targetFrameRate = framesPerSecond; }
     void SetScreenMaySleep(bool maySleep) override { screenMaySleep = maySleep; }
     void SetKeyboardShown(bool shown) override { keyboardShown = shown; }
+    bool ShowMessage(const std::string& title, const std::string& text) override {
+        messages.push_back(title + "\n" + text);
+        return true;
+    }
 };

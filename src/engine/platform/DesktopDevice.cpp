@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/platform/MessageBox.h"
 
 DesktopDevice::DesktopDevice(std::string id) {
     utsname system{};
@@ -45,4 +46,8 @@ void DesktopDevice::SetKeyboardShown(bool shown) {
     } else {
         SDL_StopTextInput();
     }
+}
+
+bool DesktopDevice::ShowMessage(const std::string& title, const std::string& text) {
+    return ShowMessageBox(title, text);
 }

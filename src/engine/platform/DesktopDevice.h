@@ -14,6 +14,7 @@ public:
     int GetTargetFrameRate() const { return _targetFrameRate; }
     void SetScreenMaySleep(bool maySleep) override;
     void SetKeyboardShown(bool shown) override;
+    bool ShowMessage(const std::string& title, const std::string& text) override;
 
 private:
     DeviceFacts _facts;

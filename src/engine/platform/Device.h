@@ -25,4 +25,7 @@ public:
     virtual void SetScreenMaySleep(bool maySleep) = 0;
     /// On while a text field has the focus. Nothing is typed otherwise.
     virtual void SetKeyboardShown(bool shown) = 0;
+    /// For what the game's own screens cannot show, such as a failure while it quits. Waits until the player has
+    /// read it. False when there is nobody to show it to.
+    virtual bool ShowMessage(const std::string& title, const std::string& text) = 0;
 };
