@@ -137,6 +137,18 @@ TEST_F(Development, DiamondsFinishItAfterTheClockWasSetBack) {
     EXPECT_EQ(Park().devLevels[kService], 1);
 }
 
+TEST_F(Development, DiamondsCostNoMoreThanTheWholeTimeJustAfterTheClockWentBack) {
+    Develop();
+    PlayerData::Instance().gold = 2000 / 2;
+    // Before the task's next check, as with a tap in the first frame after the clock was changed.
+    game.clock.ShiftWallClock(-24 * 3600.0);
+    Dispatch(
+        MEvent_CircusReduceDevUpTime{.sceneData = &Park(), .devType = kService, .reduceType = TimeReduceType::Gold});
+    EXPECT_EQ(PlayerData::Instance().gold, 0);
+    game.Wait(0.6);
+    EXPECT_EQ(Park().devLevels[kService], 1);
+}
+
 TEST_F(Development, ThePublicityTabWaitsForItsParkLevel) {
     Press("UICircusDev.tabPublic");
     EXPECT_TRUE(game.IsVisible("Toast"));

@@ -32,6 +32,7 @@ void AddTask(SceneAbstractData& scene, const std::string& devType) {
     task->sceneData = &scene;
     task->devType = devType;
     task->endTime = std::llrint(scene.devUpTime[devType]);
+    if (const DevConfigData* row = FindRow(scene, devType)) task->length = CircusDevTask::GetLongest(*row);
     RealTimeTaskManager::Instance().Add(std::move(task));
 }
 

@@ -5,11 +5,16 @@
 #include "framework/clock/BaseRealTimeTask.h"
 
 class SceneAbstractData;
+struct DevConfigData;
 
-/// The running development of one branch.
+/// The running development of one branch. Its record follows when its end moves.
 class CircusDevTask : public BaseRealTimeTask {
 public:
+    /// Of a development from the row's level.
+    static int64_t GetLongest(const DevConfigData& row);
+
     void EndNotify() override;
+    void EndMovedNotify() override;
 
     SceneAbstractData* sceneData = nullptr;
     std::string devType;

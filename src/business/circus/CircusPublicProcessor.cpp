@@ -39,6 +39,9 @@ void AddTask(SceneAbstractData& scene, int index, int64_t end) {
     task->sceneData = &scene;
     task->publicIndex = index;
     task->endTime = end;
+    if (const DevPublicConfigData* row = DevPublicConfig::Instance().GetCfg(index)) {
+        task->length = CircusPublicTask::GetLongest(*row);
+    }
     RealTimeTaskManager::Instance().Add(std::move(task));
 }
 

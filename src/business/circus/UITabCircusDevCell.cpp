@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "business/circus/CircusDevTask.h"
 #include "business/circus/CircusEvents.h"
 #include "business/pay/TimeReduction.h"
 #include "engine/assets/Fields.h"
@@ -87,7 +88,9 @@ void UITabCircusDevCell::RefreshLiveParts() {
         imageGoldButton->grey = !btnUpgrade->interactable;
         return;
     }
-    const int64_t remaining = std::max<int64_t>(0, std::llrint(GetEndTime()) - TimeUtil::GetCurrentSec2019());
+    // The task manager keeps the end within the whole time at its checks, and the clock may go back between two.
+    const int64_t remaining = std::clamp<int64_t>(std::llrint(GetEndTime()) - TimeUtil::GetCurrentSec2019(), 0,
+                                                  CircusDevTask::GetLongest(_data.devCfgs[GetLevel()]));
     const float price = TimeReduction::GetFinishPrice(remaining);
     textRemainTime->SetText(FormatCountdown(remaining));
     DisplayUtils::SetButtonText(*btnGold, Tr("{0}立刻完成", DisplayUtils::ToSIPrefix(price)));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "business/circus/CircusEvents.h"
+#include "business/circus/CircusPublicTask.h"
 #include "business/circus/CircusUtils.h"
 #include "engine/assets/Fields.h"
 #include "engine/ui/Button.h"
@@ -156,7 +157,9 @@ void UITabCircusPublic::RefreshLiveParts() {
     const DevPublicConfigData* row = GetSelected();
     if (!row) return;
     if (_isRunning) {
-        const int64_t remaining = _sceneData->publicMap[row->index] - TimeUtil::GetCurrentSec2019();
+        // The task manager keeps the end within the longest run at its checks, and the clock may go back between two.
+        const int64_t remaining = std::min(_sceneData->publicMap[row->index] - TimeUtil::GetCurrentSec2019(),
+                                           CircusPublicTask::GetLongest(*row));
         textRemainTime->SetText(Tr("生效中\n剩余时间:{0}", FormatCountdown(remaining)));
         return;
     }

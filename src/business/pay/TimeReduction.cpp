@@ -1,6 +1,5 @@
 #include "business/pay/TimeReduction.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "business/pay/PaymentUI.h"
@@ -31,10 +30,12 @@ float TimeReduction::GetFinishPrice(int64_t secondsLeft) {
 void TimeReduction::Sell(TimeReduceType type, const std::shared_ptr<BaseRealTimeTask>& task, const Terms& terms,
                          const Callback<double>& onShortened) {
     if (type == TimeReduceType::Gold) {
-        const int64_t left = task->endTime - TimeUtil::GetCurrentSec2019();
+        const int64_t now = TimeUtil::GetCurrentSec2019();
+        // A clock set back since the manager's last check must not raise the price, nor leave time after the sale.
+        task->KeepWithinLength(now);
+        const int64_t left = task->endTime - now;
         if (left <= 0 || !PaymentUI::PayGold(GetFinishPrice(left))) return;
-        // More than the whole time is left when the clock has been set back.
-        ShortenTask(*task, std::max<double>(terms.costTime, static_cast<double>(left)), onShortened);
+        ShortenTask(*task, terms.costTime, onShortened);
         return;
     }
     const float seconds = type == TimeReduceType::AD_First ? terms.costTime * terms.firstVideoPercent / 100

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 
 void RealTimeTaskManager::Add(std::shared_ptr<BaseRealTimeTask> task) {
+    task->KeepWithinLength(TimeUtil::GetCurrentSec2019());
     _taskList.emplace_back(std::move(task))->StartNotify();
 }
 
@@ -17,7 +18,9 @@ void RealTimeTaskManager::Update() {
     if (_lastTime && realTime - *_lastTime <= _UPDATE_INTERVAL) return;
     _lastTime = realTime;
 
-    const auto isDue = [now = TimeUtil::GetCurrentSec2019()](const auto& task) { return now >= task->endTime; };
+    const int64_t now = TimeUtil::GetCurrentSec2019();
+    for (const auto& task : _taskList) task->KeepWithinLength(now);
+    const auto isDue = [now](const auto& task) { return now >= task->endTime; };
     std::vector<std::shared_ptr<BaseRealTimeTask>> due;
     std::ranges::copy_if(_taskList, std::back_inserter(due), isDue);
     std::erase_if(_taskList, isDue);

@@ -7,7 +7,8 @@
 #include "framework/clock/BaseRealTimeTask.h"
 #include "framework/singleton/MonoSingleton.h"
 
-/// Notifies tasks as they fall due. It saves nothing: owners keep the end times and add their tasks again after a load.
+/// Notifies tasks as they fall due, and keeps each within its length of now whatever the clock does. It saves nothing:
+/// owners keep the end times and add their tasks again after a load.
 class RealTimeTaskManager : public MonoSingleton<RealTimeTaskManager> {
 public:
     void Add(std::shared_ptr<BaseRealTimeTask> task);

@@ -10,19 +10,24 @@ constexpr int kDay = 86400;
 
 struct Task : BaseRealTimeTask {
     void EndNotify() override { onEnd(); }
+    void EndMovedNotify() override { ++moves; }
 
     std::function<void()> onEnd;
+    int moves = 0;
 };
 
 class WallClock : public EngineTest {
 protected:
-    static std::shared_ptr<Task> AddTask(int seconds, std::function<void()> onEnd) {
+    static std::shared_ptr<Task> AddTask(int seconds, std::function<void()> onEnd,
+                                         std::optional<int64_t> length = std::nullopt) {
         auto task = std::make_shared<Task>();
         task->endTime = TimeUtil::GetCurrentSec2019() + seconds;
         task->onEnd = std::move(onEnd);
+        task->length = length;
         RealTimeTaskManager::Instance().Add(task);
         return task;
     }
+    static int64_t SecondsLeft(const BaseRealTimeTask& task) { return task.endTime - TimeUtil::GetCurrentSec2019(); }
 };
 
 TEST_F(WallClock, CountsFrom2019AndChangesDayAtUtcMidnight) {
@@ -56,6 +61,30 @@ TEST_F(WallClock, AFailingTaskDoesNotCostTheOthers) {
     Step();
     EXPECT_TRUE(notified);
     EXPECT_EQ(log.TakeErrors().size(), 1U);
+}
+
+TEST_F(WallClock, KeepsEachEndWithinTheLengthOfItsTask) {
+    bool isPastOneNotified = false;
+    const auto farOff = AddTask(
+        kDay, [] {}, 100);
+    const auto near = AddTask(
+        50, [] {}, 100);
+    const auto past = AddTask(
+        -1, [&] { isPastOneNotified = true; }, 100);
+    const auto unknown = AddTask(kDay, [] {});
+    EXPECT_EQ(SecondsLeft(*farOff), 100);
+    EXPECT_EQ(SecondsLeft(*near), 50);
+    Step();
+    EXPECT_TRUE(isPastOneNotified);
+
+    clock.ShiftWallClock(-kDay);
+    Step(0.6);
+    EXPECT_EQ(SecondsLeft(*farOff), 100);
+    EXPECT_EQ(SecondsLeft(*near), 100);
+    EXPECT_GT(SecondsLeft(*unknown), kDay);
+    EXPECT_EQ(farOff->moves, 2);
+    EXPECT_EQ(near->moves, 1);
+    EXPECT_EQ(past->moves, 0);
 }
 
 TEST(Countdown, ShowsHoursUntilTwoDays) {

@@ -47,9 +47,10 @@ std::vector<Lever> ListLevers() {
         levers.push_back({fmt::format("{} +{}", branch, kBranchLevels),
                           [branch](SceneAbstractData& park) { park.devLevels[branch] += kBranchLevels; }});
     }
+    // A run ends within twice its duration, which a measurement may outlast, so the record keeps saying that it runs.
     for (const DevPublicConfigData& campaign : DevPublicConfig::Instance().publicList) {
-        levers.push_back({campaign.publicName, [index = campaign.index](SceneAbstractData& park) {
-                              park.publicMap[index] = std::numeric_limits<int>::max();
+        levers.push_back({campaign.publicName, {}, [index = campaign.index](Hand&) {
+                              SceneData::Current().publicMap[index] = std::numeric_limits<int>::max();
                           }});
     }
     return levers;

@@ -26,8 +26,15 @@ bool StarResearch::IsRunning(const BuildingAbstractData& building) {
     return building.starUpTime != BuildingAbstractData::kNoResearch;
 }
 
+std::optional<int64_t> StarResearch::GetLongest(const BuildingAbstractData& building) {
+    const BuildingStarConfigData* next = GetNextStar(building);
+    return next ? std::optional(GetDuration(*next)) : std::nullopt;
+}
+
 int64_t StarResearch::GetSecondsLeft(const BuildingAbstractData& building) {
-    return std::max<int64_t>(building.starUpTime - TimeUtil::GetCurrentSec2019(), 0);
+    const int64_t left = std::max<int64_t>(building.starUpTime - TimeUtil::GetCurrentSec2019(), 0);
+    // The task manager keeps the end within the whole time at its checks, and the clock may go back between two.
+    return std::min(left, GetLongest(building).value_or(left));
 }
 
 void StarResearch::ShowStars(StarRow& row, const BuildingAbstractData* building) {

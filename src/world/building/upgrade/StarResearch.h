@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 class BuildingAbstractData;
 class StarRow;
@@ -16,9 +17,11 @@ bool RequireUnlocked();
 const BuildingStarConfigData* GetNextStar(const BuildingAbstractData& building);
 /// The research time of that star, in whole seconds.
 int64_t GetDuration(const BuildingStarConfigData& star);
+/// The research time of the next star. None at the highest rank or without the attraction's star rows.
+std::optional<int64_t> GetLongest(const BuildingAbstractData& building);
 
 bool IsRunning(const BuildingAbstractData& building);
-/// Of a running research. Never negative.
+/// Of a running research. Never negative, nor more than the research time.
 int64_t GetSecondsLeft(const BuildingAbstractData& building);
 /// As many places as the attraction can reach. Without an attraction the row is hidden.
 void ShowStars(StarRow& row, const BuildingAbstractData* building);
