@@ -4,6 +4,8 @@
 #include "shell/config/BuildingStarConfig.h"
 #include "shell/config/DevConfig.h"
 #include "shell/config/DevPublicConfig.h"
+#include "shell/config/GlobalConfig.h"
+#include "shell/player/PlayerData.h"
 #include "support/ParkTest.h"
 #include "world/scene/SceneData.h"
 
@@ -140,6 +142,10 @@ void ShowPublicity(ClockSetBack& test) {
     test.Press("UIHUD.btnPublic");
 }
 
+void ShowShop(ClockSetBack& test) {
+    test.Press("UIHUD.btnAddDiamond");
+}
+
 const WallClockTimer kTimers[] = {
     {.name = "Development",
      .length = [] { return DevConfig::Instance().GetCfgList(kTipBranch).front().costTime; },
@@ -179,6 +185,21 @@ const WallClockTimer kTimers[] = {
      .secondsLeft = [] { return static_cast<double>(ClockSetBack::Park().publicMap[kLeaflets]) - ClockSetBack::Now(); },
      .isRunning =
          [](ClockSetBack&) { return ClockSetBack::Park().publicMap[kLeaflets] != SceneAbstractData::kNotRunning; }},
+    {.name = "FreeDiamonds",
+     .length = [] { return GlobalConfig::Instance().payFreeGoldCD; },
+     .start =
+         [](ClockSetBack& test) {
+             ShowShop(test);
+             test.Press("UIPayFreeExchangeCell.btnExchange");
+         },
+     .countdowns = {{ShowShop, "UIPay.textCountDown"}},
+     .secondsLeft =
+         [] {
+             const int64_t last = PlayerData::Instance().lastExchangeSec;
+             if (last == -1) return 0.0;
+             return GlobalConfig::Instance().payFreeGoldCD + static_cast<double>(last) - ClockSetBack::Now();
+         },
+     .isRunning = [](ClockSetBack& test) { return !test.game.IsVisible("UIPayFreeExchangeCell.btnExchange"); }},
 };
 
 const ClockMove kMoves[] = {

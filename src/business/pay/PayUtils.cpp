@@ -4,10 +4,26 @@
 
 #include "business/circus/CircusUtils.h"
 #include "framework/clock/TimeUtil.h"
+#include "shell/boot/CommonEventList.h"
 #include "shell/config/GlobalConfig.h"
 #include "shell/config/PayExchangeConfig.h"
 #include "shell/player/PlayerData.h"
 #include "world/scene/SceneData.h"
+
+namespace {
+
+/// A clock set back leaves the last exchange ahead of now. It counts as now, and is kept so, or the wait would grow
+/// by as much as the clock went back.
+int64_t GetLastFreeGold(int64_t now) {
+    int64_t& last = PlayerData::Instance().lastExchangeSec;
+    if (last > now) {
+        last = now;
+        CommonEventList::SaveSoon();
+    }
+    return last;
+}
+
+}  // namespace
 
 double PayUtils::GetExchangeCash(const PayExchangeConfigData& cfg) {
     const double income = CircusUtils::GetMinIncome(&SceneData::Current());
@@ -15,14 +31,15 @@ double PayUtils::GetExchangeCash(const PayExchangeConfigData& cfg) {
 }
 
 bool PayUtils::IsFreeGoldCoolingDown() {
-    const int64_t last = PlayerData::Instance().lastExchangeSec;
-    return last != -1 &&
-           static_cast<double>(TimeUtil::GetCurrentSec2019() - last) < GlobalConfig::Instance().payFreeGoldCD;
+    const int64_t now = TimeUtil::GetCurrentSec2019();
+    const int64_t last = GetLastFreeGold(now);
+    return last != -1 && static_cast<double>(now - last) < GlobalConfig::Instance().payFreeGoldCD;
 }
 
 int64_t PayUtils::GetFreeGoldWait() {
+    const int64_t now = TimeUtil::GetCurrentSec2019();
     const auto coolDown = static_cast<int64_t>(GlobalConfig::Instance().payFreeGoldCD);
-    return coolDown + PlayerData::Instance().lastExchangeSec - TimeUtil::GetCurrentSec2019();
+    return coolDown + GetLastFreeGold(now) - now;
 }
 
 bool PayUtils::CanTakeFreeGold() {
