@@ -7,6 +7,7 @@
 ConfigTable::ConfigTable(std::string_view name) : path(fmt::format("config/{}.json", name)) {}
 
 void ConfigTable::Init() {
+    _isLoaded = false;
     GameLoader::LoadConfig(path, [this](const std::string& json) { OnLoadCompleted(json); });
 }
 
@@ -14,6 +15,7 @@ void ConfigTable::OnLoadCompleted(std::string_view json) {
     try {
         ReadRecords(json);
         InitConfig();
+        _isLoaded = true;
     } catch (const std::exception& failure) {
         Log::Error("{}: {}", path, failure.what());
     }

@@ -17,6 +17,8 @@ public:
     /// the table with what was indexed before it.
     void Init();
     void OnLoadCompleted(std::string_view json);
+    /// Whether the last `Init` found the file and indexed every record of it.
+    bool IsLoaded() const { return _isLoaded; }
     /// Throws `JsonError` when a record of `json` lacks a field or has an unknown one, both of which loading allows.
     virtual void RequireExactFields(std::string_view json) const = 0;
 
@@ -34,4 +36,7 @@ protected:
     [[noreturn]] static void FailAt(size_t position, std::string_view message);
     /// The pieces that are not empty.
     static std::vector<std::string> Split(std::string_view text, char separator);
+
+private:
+    bool _isLoaded = false;
 };

@@ -51,3 +51,24 @@ std::vector<ConfigTable*> GetConfigTables() {
         &CashExchangeConfig::Instance(),
     };
 }
+
+std::vector<const ConfigTable*> GetRequiredTables() {
+    // Without any of these the park is not the one that was saved, or cannot be played. The others cost a feature at
+    // most, and the save keeps what they hold for a start that has them.
+    return {
+        // In English every label shows its Chinese key.
+        &LocalizationConfig::Instance(),
+        // The attractions are gone from their slots, and the time away earns nothing.
+        &BuildingConfig::Instance(),
+        // The tuning values, without which rewards come to nothing and the fever gauge shows no number.
+        &GlobalConfig::Instance(),
+        // The park to load.
+        &SceneConfig::Instance(),
+        // What an attraction charges and costs at each level, which its earnings and the welcome back need.
+        &BuildingLevelConfig::Instance(),
+        // The visitors, without whom nobody comes.
+        &CitizenResConfig::Instance(),
+        // Every park level would count as reached, and be saved as such.
+        &AchievementConditionConfig::Instance(),
+    };
+}

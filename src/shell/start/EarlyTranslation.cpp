@@ -11,5 +11,5 @@ void EarlyTranslation::Bind(Fields& fields) {
 }
 
 void EarlyTranslation::Start() {
-    if (!GlobalData::Instance().IsChinese()) GetNode().GetComponent<Text>()->SetText(_english);
+    if (!GlobalData::Instance().IsChinese()) GetNode().GetComponentInChildren<Text>()->SetText(_english);
 }

@@ -4,7 +4,8 @@
 
 #include "engine/scene/Component.h"
 
-/// Translates its node's label on the start page, which is shown before the translation table is loaded.
+/// Gives the label on its node, or the first one below it, its English, for a screen that shows before the translation
+/// table has loaded or when it cannot: the start page and the alert that some tables are broken.
 class EarlyTranslation : public Component {
 protected:
     void Bind(Fields& fields) override;

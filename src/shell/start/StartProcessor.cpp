@@ -1,5 +1,7 @@
 #include "shell/start/StartProcessor.h"
 
+#include <fmt/ranges.h>
+
 #include "engine/Application.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
@@ -10,6 +12,24 @@
 #include "shell/config/ConfigTables.h"
 #include "shell/save/SaveEvents.h"
 #include "shell/start/StartEvents.h"
+#include "shell/ui/CommonUI.h"
+#include "shell/ui/LayerManager.h"
+#include "shell/ui/common/AlertBox.h"
+
+namespace {
+
+/// Its texts are its own, for the translation table may be among the broken ones.
+constexpr const char* kBrokenTablesAlertPath = "UI/start/BrokenTablesAlert";
+
+std::vector<std::string> ListBrokenRequiredTables() {
+    std::vector<std::string> paths;
+    for (const ConfigTable* table : GetRequiredTables()) {
+        if (!table->IsLoaded()) paths.push_back(table->path);
+    }
+    return paths;
+}
+
+}  // namespace
 
 EventRoutes StartProcessor::listenModuleEvents() {
     return {On<MEvent_StartInitConfig>(&StartProcessor::HandleStartInitConfig)};
@@ -25,9 +45,20 @@ void StartProcessor::HandleStartInitConfig() {
 }
 
 void StartProcessor::OnAllConfigLoaded() {
+    if (const auto broken = ListBrokenRequiredTables(); !broken.empty()) return ShowBrokenTables(broken);
     CheckTimeConfig();
     Dispatch(MEvent_SaveInit{});
     RandomUtils::SetSeed(RandomConst::GetTimeSeed(), RandomConst::CREATE_ROLE);
+}
+
+void StartProcessor::ShowBrokenTables(const std::vector<std::string>& paths) {
+    CommonUI::CloseLoading(nullptr);
+    const auto show = [files = fmt::format("{}", fmt::join(paths, "\n"))](Node& view) {
+        view.GetComponent<AlertBox>()->SetData({}, files,
+                                               Callback<>::Unowned([] { Application::Current().RequestQuit(); }));
+        LayerManager::uiContainer().AddPopUp(view);
+    };
+    CommonUI::LoadUI(kBrokenTablesAlertPath, {this, show}, true, true);
 }
 
 void StartProcessor::CheckTimeConfig() {

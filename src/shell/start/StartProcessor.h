@@ -2,12 +2,14 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/module/Processor.h"
 
 class JsonMapper;
 
-/// Loads the tables, one in each frame, and then has the save read.
+/// Loads the tables, one in each frame, and then has the save read. When a table that the park needs is broken, it
+/// ends the start with an alert instead, and leaves the save unread and so untouched.
 class StartProcessor : public Processor {
 public:
     /// The question and the answer of a server's time check. The game asks no server, and takes the check as passed.
@@ -33,5 +35,7 @@ protected:
 private:
     void HandleStartInitConfig();
     void OnAllConfigLoaded();
+    /// Uncovers the screen for an alert that names them, whose button quits.
+    void ShowBrokenTables(const std::vector<std::string>& paths);
     static void CheckTimeConfig();
 };

@@ -185,6 +185,12 @@ Tour TourCash() {
         /*cashEnabled=*/true};
 }
 
+/// A start on a broken table that the park needs.
+Tour TourBrokenTable() {
+    return {
+        "broken", {{"alert", {"UIStartPage", Await("AlertBox.btnEnter")}}}, /*cashEnabled=*/false, "building_level"};
+}
+
 }  // namespace
 
 std::vector<Tour> ListTours() {
@@ -198,5 +204,6 @@ std::vector<Tour> ListTours() {
                                   InflateRecords)),
         TourOldPark(),
         TourCash(),
+        TourBrokenTable(),
     };
 }

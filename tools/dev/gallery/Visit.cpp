@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "dev/gallery/Album.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Settings.h"
 #include "shell/GlobalData.h"
 
@@ -12,6 +13,22 @@ namespace {
 constexpr int kTourFps = 15;
 constexpr double kSettleSeconds = 0.4;
 
+/// While it lives, error lines that start with `prefix` are passed on as information.
+class ExpectedErrors {
+public:
+    explicit ExpectedErrors(std::string prefix) : _write(Log::SetSink(nullptr)) {
+        Log::SetSink([prefix = std::move(prefix), write = _write](Log::Level level, std::string_view line) {
+            write(line.starts_with(prefix) ? Log::Level::Info : level, line);
+        });
+    }
+    ExpectedErrors(const ExpectedErrors&) = delete;
+    ExpectedErrors& operator=(const ExpectedErrors&) = delete;
+    ~ExpectedErrors() { Log::SetSink(_write); }
+
+private:
+    Log::Sink _write;
+};
+
 }  // namespace
 
 Step::Step(const char* target) : function([target](Visit& visit) { visit.Press(target); }) {}
@@ -20,9 +37,15 @@ Visit::Visit(RunOptions options, const Tour& tour, std::string language, Album& 
     : game(std::move(options)), _tour(tour), _language(std::move(language)), _album(album) {
     game.options.fps = kTourFps;
     game.options.build.cashEnabled = tour.cashEnabled;
+    if (!tour.brokenTable.empty()) {
+        _assets.emplace().Write(fmt::format("config/{}.json", tour.brokenTable), "[");
+        game.options.assetFolders.insert(game.options.assetFolders.begin(), _assets->GetPath());
+    }
 }
 
 void Visit::Play() {
+    std::optional<ExpectedErrors> expected;
+    if (!_tour.brokenTable.empty()) expected.emplace(fmt::format("config/{}.json:", _tour.brokenTable));
     game.Launch();
     Settings::Instance().SetString(GlobalData::PLAYERPREFS_LANGUAGE, _language);
     Settings::Instance().Save();

@@ -2,11 +2,13 @@
 
 #include <concepts>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "dev/Driver.h"
+#include "dev/TemporaryFolder.h"
 
 class Album;
 class Visit;
@@ -29,6 +31,8 @@ struct Tour {
     std::string name;
     std::vector<Stop> stops;
     bool cashEnabled = false;
+    /// A table whose file is cut short, for a start that ends with the alert. Its error line is expected.
+    std::string brokenTable;
 };
 
 /// A tour being played in one language. Its pictures are named as in "English/small-04-shop".
@@ -52,6 +56,8 @@ private:
     std::string NamePicture(std::string_view picture) const;
 
     const Tour& _tour;
+    /// Holds the broken table.
+    std::optional<TemporaryFolder> _assets;
     std::string _language;
     Album& _album;
     std::string _stop;
