@@ -47,9 +47,10 @@ protected:
 TEST_F(BrokenTable, ThatTheParkNeedsEndsTheLoadingWithAnAlertAndLeavesTheSaveAlone) {
     const std::string saved = ReadSaveFile();
     const Damage cases[] = {
-        {"building_level", kCutShort}, {"map", kNestedTooDeep},           {"building", kCutShort},
-        {"global", kNestedTooDeep},    {"citizen_res_config", kCutShort}, {"achievement_condition", kCutShort},
-        {"localization", kCutShort},
+        {"building_level", kCutShort},     {"map", kNestedTooDeep},
+        {"building", kCutShort},           {"global", kNestedTooDeep},
+        {"citizen_res_config", kCutShort}, {"achievement_condition", kCutShort},
+        {"localization", kCutShort},       {"slot", kCutShort},
     };
     for (const Damage& damage : cases) {
         SCOPED_TRACE(damage.table);

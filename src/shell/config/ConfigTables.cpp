@@ -60,6 +60,8 @@ std::vector<const ConfigTable*> GetRequiredTables() {
         &LocalizationConfig::Instance(),
         // The attractions are gone from their slots, and the time away earns nothing.
         &BuildingConfig::Instance(),
+        // Where attractions stand, without which a new park has nowhere to build.
+        &SlotConfig::Instance(),
         // The tuning values, without which rewards come to nothing and the fever gauge shows no number.
         &GlobalConfig::Instance(),
         // The park to load.
