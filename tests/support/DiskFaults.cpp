@@ -6,6 +6,7 @@
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
@@ -16,13 +17,22 @@
 
 namespace {
 
-/// Makes a system call fail for the rest of this thread's life. With `flags`, only when its third argument has one.
-void Refuse(uint32_t call, uint32_t error, uint32_t flags = 0) {
+/// The calls of a system call that a filter refuses: those whose argument passes the jump's test against `value`.
+/// The default passes every call.
+struct ArgumentTest {
+    uint32_t argument = 0;
+    uint16_t jump = BPF_JGE;
+    uint32_t value = 0;
+};
+
+/// Makes a system call fail for the rest of this thread's life.
+void Refuse(uint32_t call, uint32_t error, ArgumentTest when = {}) {
+    const auto argument = static_cast<uint32_t>(offsetof(seccomp_data, args) + when.argument * sizeof(uint64_t));
     sock_filter steps[] = {
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
         BPF_JUMP(BPF_JMP | BPF_JEQ, call, 0, 3),
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[2])),
-        BPF_JUMP(BPF_JMP | BPF_JSET, flags, 0, flags != 0),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, argument),
+        BPF_JUMP(BPF_JMP | when.jump, when.value, 0, 1),
         BPF_STMT(BPF_RET, SECCOMP_RET_ERRNO | error),
         BPF_STMT(BPF_RET, SECCOMP_RET_ALLOW),
     };
@@ -59,10 +69,16 @@ void WithDiskFault(DiskFault fault, const std::function<void()>& work) {
         std::optional<FileSizeLimit> limit;
         switch (fault) {
             case DiskFault::FullDisk:
+                // Every file takes nothing more, while the standard streams still report.
+                for (const uint32_t call : {SYS_write, SYS_writev, SYS_pwrite64}) {
+                    Refuse(call, ENOSPC, {.argument = 0, .jump = BPF_JGE, .value = STDERR_FILENO + 1});
+                }
+                break;
+            case DiskFault::FileTooLarge:
                 limit.emplace();
                 break;
             case DiskFault::ReadOnlyFolder:
-                Refuse(SYS_openat, EACCES, O_CREAT);
+                Refuse(SYS_openat, EACCES, {.argument = 2, .jump = BPF_JSET, .value = O_CREAT});
                 break;
             case DiskFault::FailingSync:
                 Refuse(SYS_fsync, EIO);

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-enum class DiskFault { FullDisk, ReadOnlyFolder, FailingSync, FailingRename };
+enum class DiskFault { FullDisk, FileTooLarge, ReadOnlyFolder, FailingSync, FailingRename };
 
 /// Runs `work` while the kernel refuses the system calls that the fault would break, for root as for anyone else.
 ///

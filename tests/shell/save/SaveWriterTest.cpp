@@ -64,10 +64,8 @@ using SaveThread = SaveOnDisk;
 
 TEST_F(SaveOnDisk, ADiskFaultIsReportedKeepsTheOldSaveAndSavingResumesAfterIt) {
     const std::pair<DiskFault, int> cases[] = {
-        {DiskFault::FullDisk, EFBIG},
-        {DiskFault::ReadOnlyFolder, EACCES},
-        {DiskFault::FailingSync, EIO},
-        {DiskFault::FailingRename, EIO},
+        {DiskFault::FullDisk, ENOSPC}, {DiskFault::FileTooLarge, EFBIG}, {DiskFault::ReadOnlyFolder, EACCES},
+        {DiskFault::FailingSync, EIO}, {DiskFault::FailingRename, EIO},
     };
     for (const auto& [fault, error] : cases) {
         SCOPED_TRACE(static_cast<int>(fault));
