@@ -9,6 +9,12 @@ constexpr const char* kTemporaryPath = "crash_log.dat.b";
 
 }  // namespace
 
+SaveOutcome SaveOutcome::Failed(const std::exception& failure) {
+    const auto* systemFailure = dynamic_cast<const std::system_error*>(&failure);
+    return {
+        .isSaved = false, .error = systemFailure ? systemFailure->code() : std::error_code(), .what = failure.what()};
+}
+
 std::optional<SaveDictionary> SaveFile::Read() const {
     if (!_files.Exist(SAVE_PATH)) return std::nullopt;
     return Decode(_files.GetFileString(SAVE_PATH));
@@ -20,13 +26,24 @@ SaveDictionary SaveFile::Decode(std::string_view text) const {
 
 void SaveFile::Write(const SaveSnapshot& snapshot) {
     const std::scoped_lock lock(_mutex);
-    if (_holdsDamagedSave) throw std::runtime_error("the damaged save is still in the way");
-    if (snapshot.number < _writtenNumber) return;
+    try {
+        if (_holdsDamagedSave) throw std::runtime_error("the damaged save is still in the way");
+        if (snapshot.number < _writtenNumber) return;
 
-    _files.SaveString(kTemporaryPath, _encrypt.Encode(Json::Write(snapshot.records)));
-    // Rename last: a crash at any earlier point leaves the previous save whole.
-    _files.Rename(kTemporaryPath, SAVE_PATH);
+        _files.SaveString(kTemporaryPath, _encrypt.Encode(Json::Write(snapshot.records)));
+        // Rename last: a crash at any earlier point leaves the previous save whole.
+        _files.Rename(kTemporaryPath, SAVE_PATH);
+    } catch (const std::exception& failure) {
+        _outcome = SaveOutcome::Failed(failure);
+        throw;
+    }
     _writtenNumber = snapshot.number;
+    _outcome = SaveOutcome();
+}
+
+std::optional<SaveOutcome> SaveFile::TakeOutcome() {
+    const std::scoped_lock lock(_mutex);
+    return std::exchange(_outcome, std::nullopt);
 }
 
 std::string SaveFile::SetAside() {

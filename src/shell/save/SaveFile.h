@@ -4,6 +4,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "framework/file/FileManager.h"
 #include "framework/file/ZellEncryptCenter.h"
@@ -14,6 +15,17 @@ struct SaveSnapshot {
     SaveDictionary records;
     /// Later snapshots have higher numbers, from 1.
     uint64_t number = 0;
+};
+
+/// How a write of the save ended, in plain values that pass from the writer's thread to the main thread.
+struct SaveOutcome {
+    static SaveOutcome Failed(const std::exception& failure);
+
+    bool isSaved = true;
+    /// Set when the system gave the reason.
+    std::error_code error;
+    /// The failure's own words.
+    std::string what;
 };
 
 /// The save on disk. Make it on the main thread; any thread may then use it.
@@ -27,6 +39,8 @@ public:
     SaveDictionary Decode(std::string_view text) const;
     /// Replaces the save, unless a later snapshot is there already. Throws, and leaves the save whole, when it cannot.
     void Write(const SaveSnapshot& snapshot);
+    /// How the latest write ended, on either thread, once. Nothing when none has ended since the last call.
+    std::optional<SaveOutcome> TakeOutcome();
     /// Moves a damaged save to a name that is free, and returns the full path at which it now is. One that will not
     /// move stays, and nothing is written over it.
     std::string SetAside();
@@ -36,5 +50,6 @@ private:
     const ZellEncryptCenter _encrypt;
     std::mutex _mutex;
     uint64_t _writtenNumber = 0;
+    std::optional<SaveOutcome> _outcome;
     bool _holdsDamagedSave = false;
 };

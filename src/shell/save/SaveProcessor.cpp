@@ -49,9 +49,15 @@ EventRoutes SaveProcessor::listenModuleEvents() {
 
 void SaveProcessor::Update() {
     if (!IsInited()) return;
+    if (const auto outcome = _file->TakeOutcome()) Hear(*outcome);
     const float now = TimeUtil::shareRealTimeSincePlay();
     if (_flush.Take(now)) Dispatch(MEvent_GameSaveFlushImmediately{});
     if (_write.Take(now)) SaveInBackground();
+}
+
+void SaveProcessor::Hear(const SaveOutcome& outcome) {
+    // A failed write stays due, so that it is tried again at the next interval even if nothing changes.
+    if (!outcome.isSaved) _write.isDirty = true;
 }
 
 bool SaveProcessor::DelayedWork::Take(float now) {

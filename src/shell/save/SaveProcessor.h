@@ -31,6 +31,8 @@ private:
         bool Take(float now);
     };
 
+    /// How a write ended, on either thread.
+    void Hear(const SaveOutcome& outcome);
     void HandleInitSave();
     /// Nothing when there is no save, or a damaged one, which is set aside.
     std::optional<SaveDictionary> ReadSave();

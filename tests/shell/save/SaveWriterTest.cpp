@@ -86,9 +86,12 @@ TEST_F(SaveOnDisk, ADiskFaultIsReportedKeepsTheOldSaveAndSavingResumesAfterIt) {
         EXPECT_EQ(log.Count("Save completed!"), completed);
         EXPECT_EQ(GetSavedGold(), 1);
 
-        Earn(3);
         Step(30);
         EXPECT_EQ(log.Count("Save completed!"), completed + 1) << "the main thread has taken over";
+        EXPECT_EQ(GetSavedGold(), 2) << "the failed save is still due, with nothing changed since";
+
+        Earn(3);
+        Step(30);
         EXPECT_EQ(GetSavedGold(), 3);
         EXPECT_FALSE(FileManager::Instance().Exist("crash_log.dat.b"));
     }
