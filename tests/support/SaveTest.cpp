@@ -9,6 +9,7 @@
 void SaveTest::Launch() {
     UseFixtureTables(assets);
     Restart();
+    MakeLayers();
     LoadTables();
     ModuleInStage::Instance().AddModule<SaveModule>();
     ModuleInStage::Instance().AddModule<PlayerModule>();

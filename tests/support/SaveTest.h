@@ -1,9 +1,10 @@
 #pragma once
 
-#include "support/EngineTest.h"
+#include "support/ShellTest.h"
 
-/// The save and the owner of its "Player" record, on the fixture tables, without the rest of the game.
-class SaveTest : public EngineTest {
+/// The save and the owner of its "Player" record, on the fixture tables, with the layers for the save's alerts but
+/// without the rest of the game.
+class SaveTest : public ShellTest {
 protected:
     /// Starts the application again, as after a crash, and reads the save.
     void Launch();

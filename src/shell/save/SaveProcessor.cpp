@@ -58,6 +58,7 @@ void SaveProcessor::Update() {
 void SaveProcessor::Hear(const SaveOutcome& outcome) {
     // A failed write stays due, so that it is tried again at the next interval even if nothing changes.
     if (!outcome.isSaved) _write.isDirty = true;
+    _notice.Hear(outcome);
 }
 
 bool SaveProcessor::DelayedWork::Take(float now) {

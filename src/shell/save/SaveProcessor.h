@@ -4,6 +4,7 @@
 
 #include "framework/module/Processor.h"
 #include "shell/save/SaveDataProxy.h"
+#include "shell/save/SaveFailureNotice.h"
 
 /// Reads the save at the start. From then on it writes changes in the background, at most every 30 seconds, and on the
 /// main thread when asked to save at once.
@@ -45,4 +46,5 @@ private:
     uint64_t _snapshotCount = 0;
     std::shared_ptr<SaveFile> _file = std::make_shared<SaveFile>();
     SaveDataProxy _saveProxy{_file};
+    SaveFailureNotice _notice;
 };
