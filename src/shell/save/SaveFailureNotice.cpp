@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "engine/platform/Device.h"
 #include "shell/config/Translate.h"
 #include "shell/ui/CommonUI.h"
 
@@ -27,6 +28,12 @@ std::string DescribeFailure(const SaveOutcome& failure) {
 }
 
 }  // namespace
+
+void SaveFailureNotice::WarnOfLossAtQuit(const SaveOutcome& failure) {
+    Device::Current().ShowMessage(Tr("进度未能保存"),
+                                  Tr("游戏无法存档，上次存档后的进度已经丢失。\n原因：{0}。\n文件夹：{1}",
+                                     DescribeFailure(failure), FileManager::Instance().GetPath("")));
+}
 
 void SaveFailureNotice::Hear(const SaveOutcome& outcome) {
     const bool wasFailing = std::exchange(_isFailing, !outcome.isSaved);

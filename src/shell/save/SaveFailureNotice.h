@@ -2,10 +2,14 @@
 
 #include "shell/save/SaveFile.h"
 
-/// Tells the player that the game cannot save, and why: once when saving starts to fail, and not again until a save
-/// has got through.
+/// Tells the player that the game cannot save, and why: once when saving starts to fail, not again until a save has
+/// got through, and at a quit whose final save fails.
 class SaveFailureNotice {
 public:
+    /// In a box of the desktop's own, since the game's window is going away with the progress since the last save.
+    static void WarnOfLossAtQuit(const SaveOutcome& failure);
+
+    /// Shows an alert for the first failure of the run, and for the first after a write that got through.
     void Hear(const SaveOutcome& outcome);
 
 private:

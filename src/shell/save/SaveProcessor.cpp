@@ -55,6 +55,13 @@ void SaveProcessor::Update() {
     if (_write.Take(now)) SaveInBackground();
 }
 
+void SaveProcessor::OnQuit() {
+    _saveProxy.Stop();
+    // The final save has been tried by now, by GameInit, which starts every module and so quits before them.
+    const auto outcome = _file->TakeOutcome();
+    if (outcome && !outcome->isSaved) SaveFailureNotice::WarnOfLossAtQuit(*outcome);
+}
+
 void SaveProcessor::Hear(const SaveOutcome& outcome) {
     // A failed write stays due, so that it is tried again at the next interval even if nothing changes.
     if (!outcome.isSaved) _write.isDirty = true;

@@ -18,7 +18,7 @@ public:
 protected:
     EventRoutes listenModuleEvents() override;
     void Update() override;
-    void OnQuit() override { _saveProxy.Stop(); }
+    void OnQuit() override;
 
 private:
     /// Work that is asked for often and done seldom.

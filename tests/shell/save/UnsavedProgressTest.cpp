@@ -14,6 +14,7 @@ using testing::Each;
 using testing::ElementsAre;
 using testing::Ge;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::SizeIs;
 using testing::StartsWith;
 
@@ -88,6 +89,45 @@ TEST_F(UnsavedProgress, IsToldOnceInEitherLanguageAndSavedOnceTheDiskTakesItAgai
         EXPECT_FALSE(game.IsVisible("AlertBox")) << "a save that gets through says nothing";
         ReadBack();
         EXPECT_GE(Coins(), earned);
+    }
+}
+
+TEST_F(UnsavedProgress, IsToldOfInABoxOfTheDesktopsWhenTheGameQuitsWithoutSaving) {
+    struct Case {
+        const char* way;
+        void (*quit)(Driver&);
+        DiskFault fault;
+        const char* language;
+        double secondsPlayed;
+        const char* lost;
+    };
+    const Case cases[] = {
+        {"closing the window", [](Driver& game) { game.Quit(); }, DiskFault::ReadOnlyFolder, LanguageEnum::English,
+         kSaveInterval, "the progress since the last save is lost"},
+        {"the back key twice",
+         [](Driver& game) {
+             game.Back();
+             game.Back();
+         },
+         DiskFault::FullDisk, LanguageEnum::Chinese, 0, "上次存档后的进度已经丢失"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.way);
+        EnterSavedPark(each.language);
+        WithDiskFault(each.fault, [&] {
+            game.Wait(each.secondsPlayed);
+            each.quit(game);
+        });
+        ASSERT_FALSE(game.IsRunning());
+        EXPECT_THAT(log.TakeErrors(), Each(StartsWith("save error: ")));
+        EXPECT_THAT(game.device.messages,
+                    ElementsAre(AllOf(HasSubstr(each.lost), HasSubstr(game.GetDataFolder().string()))));
+
+        game.device.messages.clear();
+        game.Start();
+        EnterPark(game);
+        game.Quit();
+        EXPECT_THAT(game.device.messages, IsEmpty()) << "a quit that saves says nothing";
     }
 }
 
