@@ -34,6 +34,11 @@ std::string LocalizationConfig::GetString(std::string_view text) const {
     return IsChinese() || text.empty() ? std::string(text) : ValueOrEmpty(_stringMap, text);
 }
 
+std::string LocalizationConfig::GetEnglish(std::string_view text) const {
+    const std::string& english = ValueOrEmpty(_stringMap, text);
+    return english.empty() ? std::string(text) : english;
+}
+
 bool LocalizationConfig::HasString(std::string_view text) const {
     return IsChinese() || !ValueOrEmpty(_stringMap, text).empty();
 }

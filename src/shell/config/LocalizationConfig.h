@@ -26,6 +26,8 @@ public:
     /// The text in the current language, or nothing.
     std::string GetString(std::string_view text) const;
     bool HasString(std::string_view text) const;
+    /// The English whatever the current language, or the text itself when it has none.
+    std::string GetEnglish(std::string_view text) const;
 
     /// Translates the labels of a new view, inactive ones included.
     void ReplaceUIString(Ref<Node> panelRoot) const;

@@ -3,23 +3,31 @@
 #include <cerrno>
 
 #include "engine/platform/Device.h"
+#include "shell/GlobalData.h"
+#include "shell/config/LocalizationConfig.h"
 #include "shell/config/Translate.h"
 #include "shell/ui/CommonUI.h"
 
 namespace {
 
+using Translate = std::string (*)(std::string_view);
+
+std::string English(std::string_view text) {
+    return LocalizationConfig::Instance().GetEnglish(text);
+}
+
 /// In plain words where the reason is a common one, and in the system's own words where it is not.
-std::string DescribeFailure(const SaveOutcome& failure) {
+std::string DescribeFailure(const SaveOutcome& failure, Translate translate) {
     const std::error_condition reason = failure.error.default_error_condition();
     if (reason.category() == std::generic_category()) {
         switch (reason.value()) {
             case EACCES:
             case EPERM:
             case EROFS:
-                return Tr("文件夹不允许写入");
+                return translate("文件夹不允许写入");
             case ENOSPC:
             case EDQUOT:
-                return Tr("磁盘已满");
+                return translate("磁盘已满");
             default:
                 break;
         }
@@ -27,12 +35,22 @@ std::string DescribeFailure(const SaveOutcome& failure) {
     return failure.error ? failure.error.message() : failure.what;
 }
 
+std::string DescribeLoss(const SaveOutcome& failure, Translate translate) {
+    const std::string arguments[] = {DescribeFailure(failure, translate), FileManager::Instance().GetPath("")};
+    return FillText(translate("游戏无法存档，上次存档后的进度已经丢失。\n原因：{0}。\n文件夹：{1}"), arguments);
+}
+
 }  // namespace
 
 void SaveFailureNotice::WarnOfLossAtQuit(const SaveOutcome& failure) {
-    Device::Current().ShowMessage(Tr("进度未能保存"),
-                                  Tr("游戏无法存档，上次存档后的进度已经丢失。\n原因：{0}。\n文件夹：{1}",
-                                     DescribeFailure(failure), FileManager::Instance().GetPath("")));
+    std::string title = Tr("进度未能保存");
+    std::string text = DescribeLoss(failure, Tr);
+    // The desktop draws the box, perhaps with fonts that lack Chinese, so the English comes too.
+    if (GlobalData::Instance().IsChinese()) {
+        title += " / " + English("进度未能保存");
+        text += "\n\n" + DescribeLoss(failure, English);
+    }
+    Device::Current().ShowMessage(title, text);
 }
 
 void SaveFailureNotice::Hear(const SaveOutcome& outcome) {
@@ -40,5 +58,5 @@ void SaveFailureNotice::Hear(const SaveOutcome& outcome) {
     if (!_isFailing || wasFailing) return;
     CommonUI::ShowAlert(Tr("无法存档"), Tr("原因：{0}。\n文件夹：{1}\n"
                                            "游戏会继续尝试存档。若在此之前关闭游戏，上次存档后的进度将会丢失。",
-                                           DescribeFailure(outcome), FileManager::Instance().GetPath("")));
+                                           DescribeFailure(outcome, Tr), FileManager::Instance().GetPath("")));
 }

@@ -120,8 +120,10 @@ TEST_F(UnsavedProgress, IsToldOfInABoxOfTheDesktopsWhenTheGameQuitsWithoutSaving
         });
         ASSERT_FALSE(game.IsRunning());
         EXPECT_THAT(log.TakeErrors(), Each(StartsWith("save error: ")));
+        // The desktop's fonts may lack Chinese, so the box always says it in English as well.
         EXPECT_THAT(game.device.messages,
-                    ElementsAre(AllOf(HasSubstr(each.lost), HasSubstr(game.GetDataFolder().string()))));
+                    ElementsAre(AllOf(HasSubstr(each.lost), HasSubstr("the progress since the last save is lost"),
+                                      HasSubstr(game.GetDataFolder().string()))));
 
         game.device.messages.clear();
         game.Start();
