@@ -17,10 +17,11 @@ public:
     using runtime_error::runtime_error;
 };
 
-/// An attribute that names a resource is read into a pointer to it. An empty text gives null.
+/// An attribute that names a resource is read into a pointer to it. An empty text gives null, and so does a broken file
+/// that the game can do without.
 template <std::derived_from<Resource> T>
 void ParseValue(std::string_view text, const T*& value) {
-    value = text.empty() ? nullptr : &Resources::Require<T>(text);
+    value = text.empty() ? nullptr : Resources::Expect<T>(text);
 }
 
 /// An XML element of an asset. It notes which attributes are read, so that a misspelt one can be reported.

@@ -53,15 +53,37 @@ void Resources::ThrowMissing(std::string_view path) {
     throw std::runtime_error(fmt::format("no resource \"{}\"", path));
 }
 
+void Resources::ThrowBroken(std::string_view path) {
+    throw std::runtime_error(fmt::format("the resource \"{}\" is broken", path));
+}
+
 const Resource* Resources::Load(std::string_view path, const Kind& kind) {
     auto& loaded = _cache[kind.type];
     if (const auto entry = loaded.find(path); entry != loaded.end()) return entry->second.get();
     for (const std::string& extension : kind.extensions) {
         if (const auto file = FindFile(std::string(path) + extension)) {
-            return loaded.emplace(path, kind.read(*file)).first->second.get();
+            return loaded.emplace(path, Read(*file, kind)).first->second.get();
         }
     }
     return nullptr;
+}
+
+std::unique_ptr<Resource> Resources::Read(const ResourceFile& file, const Kind& kind) {
+    if (!kind.isDispensable) return kind.read(file);
+    try {
+        return kind.read(file);
+    } catch (const std::exception& failure) {
+        // Its message names the file and what is wrong with it.
+        Log::Error("{}", failure.what());
+        return nullptr;
+    }
+}
+
+bool Resources::IsBroken(std::string_view path, const Kind& kind) const {
+    const auto loaded = _cache.find(kind.type);
+    if (loaded == _cache.end()) return false;
+    const auto entry = loaded->second.find(path);
+    return entry != loaded->second.end() && !entry->second;
 }
 
 void Resources::FinishRequests() {

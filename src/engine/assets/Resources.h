@@ -9,10 +9,12 @@
 #include <typeindex>
 #include <vector>
 
-/// Base of what is loaded by path. A kind of resource also declares its file extensions and how it is read:
+/// Base of what is loaded by path. A kind of resource also declares its file extensions and how it is read, and may
+/// declare that the game can do without it:
 ///
 ///     static constexpr std::array kExtensions{".svg", ".png"};
 ///     explicit Sprite(const ResourceFile& file);  // throws when the file is broken
+///     static constexpr bool kDispensable = true;
 class Resource {
 public:
     virtual ~Resource() = default;
@@ -34,19 +36,30 @@ struct ResourceRequest {
 };
 
 /// Finds resources in the asset folders. Each is loaded once and lives as long as the application.
+///
+/// A broken file of a dispensable kind, a sound or a picture, is reported once and then taken for an absent one, so
+/// that it costs the player nothing but itself. Any other broken file throws wherever it is asked for.
 class Resources {
 public:
-    /// Null when there is no such resource. Throws when it is broken.
+    /// Null when there is no such resource, or a broken one of a dispensable kind.
     template <typename T>
     static const T* Load(std::string_view path) {
         return static_cast<const T*>(Instance().Load(path, KindOf<T>()));
     }
 
-    /// Throws when there is no such resource.
+    /// As `Load`, but throws when there is no such file: for what a template or the code names.
+    template <typename T>
+    static const T* Expect(std::string_view path) {
+        const T* resource = Load<T>(path);
+        if (!resource && !Instance().IsBroken(path, KindOf<T>())) ThrowMissing(path);
+        return resource;
+    }
+
+    /// Throws when there is no such resource, or when it is broken.
     template <typename T>
     static const T& Require(std::string_view path) {
-        const T* resource = Load<T>(path);
-        if (!resource) ThrowMissing(path);
+        const T* resource = Expect<T>(path);
+        if (!resource) ThrowBroken(path);
         return *resource;
     }
 
@@ -69,6 +82,7 @@ private:
         std::type_index type;
         std::vector<std::string> extensions;
         std::unique_ptr<Resource> (*read)(const ResourceFile&);
+        bool isDispensable;
     };
 
     struct Pending {
@@ -80,17 +94,25 @@ private:
     template <typename T>
     static const Kind& KindOf() {
         static const Kind kind{
-            typeid(T),
-            {T::kExtensions.begin(), T::kExtensions.end()},
-            [](const ResourceFile& file) -> std::unique_ptr<Resource> { return std::make_unique<T>(file); }};
-        return kind;
+            typeid(T), {T::kExtensions.begin(), T::kExtensions.end()},
+            [](const ResourceFile& file) -> std::unique_ptr<Resource> { return std::make_unique<T>(file); },
+            requires {requires T::kDispensable;
     }
-
-    static Resources& Instance();
-    [[noreturn]] static void ThrowMissing(std::string_view path);
-    const Resource* Load(std::string_view path, const Kind& kind);
-    void FinishRequests();
-
-    std::map<std::type_index, std::map<std::string, std::unique_ptr<Resource>, std::less<>>> _cache;
-    std::vector<Pending> _pending;
 };
+return kind;
+}
+
+static Resources& Instance();
+[[noreturn]] static void ThrowMissing(std::string_view path);
+[[noreturn]] static void ThrowBroken(std::string_view path);
+const Resource* Load(std::string_view path, const Kind& kind);
+/// Null, once reported, for a broken file of a dispensable kind.
+static std::unique_ptr<Resource> Read(const ResourceFile& file, const Kind& kind);
+bool IsBroken(std::string_view path, const Kind& kind) const;
+void FinishRequests();
+
+/// A broken file of a dispensable kind is kept as null, so that it is read and reported only once.
+std::map<std::type_index, std::map<std::string, std::unique_ptr<Resource>, std::less<>>> _cache;
+std::vector<Pending> _pending;
+}
+;

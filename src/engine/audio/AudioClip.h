@@ -9,6 +9,8 @@
 class AudioClip : public Resource {
 public:
     static constexpr std::array kExtensions{".ogg"};
+    /// A broken one plays nothing.
+    static constexpr bool kDispensable = true;
 
     explicit AudioClip(const ResourceFile& file);
 

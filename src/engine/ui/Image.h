@@ -25,8 +25,8 @@ public:
     bool silhouette = false;
     Color silhouetteColor{0, 0, 0};
 
-    /// Throws when there is no such sprite.
-    void SetSprite(std::string_view path) { sprite = &Resources::Require<Sprite>(path); }
+    /// Throws when there is no such sprite. A broken one leaves the image empty.
+    void SetSprite(std::string_view path) { sprite = Resources::Expect<Sprite>(path); }
     /// Gives the node the sprite's own size.
     void SetNativeSize();
 

@@ -27,6 +27,14 @@ Vec2 ReadPngSize(const std::string& bytes) {
     return {SDL_SwapBE32(size[0]), SDL_SwapBE32(size[1])};
 }
 
+/// Null when the bytes cannot be decoded. An SVG is drawn `width` pixels wide.
+Surface Decode(const std::string& bytes, bool isVector, int width) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Surface surface(isVector ? IMG_LoadSizedSVG_RW(stream, width, 0) : IMG_LoadPNG_RW(stream), SDL_FreeSurface);
+    SDL_RWclose(stream);
+    return surface;
+}
+
 Bitmap ToBitmap(SDL_Surface& decoded) {
     const Surface surface(SDL_ConvertSurfaceFormat(&decoded, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
     if (!surface) return {};
@@ -46,12 +54,12 @@ Sprite::Sprite(std::string name, std::string bytes)
     : _name(std::move(name)), _bytes(std::move(bytes)), _isVector(_name.ends_with(".svg")) {
     _size = _isVector ? ReadSvgSize(_bytes) : ReadPngSize(_bytes);
     if (_size.x <= 0 || _size.y <= 0) throw std::runtime_error(_name + ": is not a picture with a width and a height");
+    // A PNG is decoded once here, because a damaged one would otherwise fail, and be reported, each time it is drawn.
+    if (!_isVector && !Decode(_bytes, false, 0)) throw std::runtime_error(_name + ": " + IMG_GetError());
 }
 
 Bitmap Sprite::Rasterize(int width) const {
-    SDL_RWops* stream = SDL_RWFromConstMem(_bytes.data(), static_cast<int>(_bytes.size()));
-    const Surface surface(_isVector ? IMG_LoadSizedSVG_RW(stream, width, 0) : IMG_LoadPNG_RW(stream), SDL_FreeSurface);
-    SDL_RWclose(stream);
+    const Surface surface = Decode(_bytes, _isVector, width);
     if (!surface) {
         Log::Error("{}: {}", _name, IMG_GetError());
         return {};

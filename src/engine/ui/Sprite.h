@@ -12,9 +12,11 @@ struct Bitmap;
 class Sprite : public Resource {
 public:
     static constexpr std::array kExtensions{".svg", ".png"};
+    /// A broken one leaves its place empty.
+    static constexpr bool kDispensable = true;
 
     explicit Sprite(const ResourceFile& file) : Sprite(file.name, file.ReadAll()) {}
-    /// A name that ends in ".svg" says that the bytes are SVG; otherwise they are PNG.
+    /// A name that ends in ".svg" says that the bytes are SVG; otherwise they are PNG. Throws when they cannot be read.
     Sprite(std::string name, std::string bytes);
 
     /// With the extension.

@@ -36,9 +36,3 @@ TEST_F(AudioTest, ALoopRepeatsSampleForSample) {
     ASSERT_EQ(VorbisReader(clip.GetFile()).Read(looped, true), looped.size());
     EXPECT_TRUE(std::ranges::equal(std::span(looped).last(pass.size()), pass));
 }
-
-TEST_F(AudioTest, ABrokenClipIsReportedByName) {
-    assets.Write("sfx/broken.ogg", "not a sound");
-    EXPECT_THAT([] { Resources::Load<AudioClip>("sfx/broken"); },
-                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("sfx/broken.ogg")));
-}

@@ -4,7 +4,6 @@
 #include "dev/checks/Checks.h"
 #include "engine/assets/Markup.h"
 #include "engine/assets/Template.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/VorbisReader.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Bitmap.h"
@@ -27,12 +26,14 @@ void CheckTemplates(HeadlessApp& /*app*/, Findings& findings) {
     }
 }
 
+// Sprites and sounds are read from their files, since the game takes a broken one for an absent one.
+
 void CheckSprites(HeadlessApp& /*app*/, Findings& findings) {
     constexpr int kTrialWidth = 64;
     for (const char* extension : {".svg", ".png"}) {
         for (const std::string& path : Resources::List(extension)) {
             findings.Inspect(path + extension, [&] {
-                const Sprite& sprite = Resources::Require<Sprite>(path);
+                const Sprite sprite(*Resources::FindFile(path + extension));
                 if (sprite.Rasterize(kTrialWidth).size.x == 0) throw std::runtime_error("cannot be drawn");
             });
         }
@@ -43,7 +44,7 @@ void CheckSounds(HeadlessApp& /*app*/, Findings& findings) {
     std::vector<int16_t> samples(1 << 16);
     for (const std::string& path : Resources::List(".ogg")) {
         findings.Inspect(path + ".ogg", [&] {
-            VorbisReader reader(Resources::Require<AudioClip>(path).GetFile());
+            VorbisReader reader(*Resources::FindFile(path + ".ogg"));
             double count = 0;
             while (const size_t read = reader.Read(samples, false)) count += static_cast<double>(read);
             const double seconds = count / reader.GetChannels() / reader.GetSampleRate();

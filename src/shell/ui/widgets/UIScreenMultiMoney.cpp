@@ -32,11 +32,11 @@ const Sprite* FindIcon(BuildingCurrency currency) {
 
     switch (currency) {
         case BuildingCurrency::Diamond:
-            return &Resources::Require<Sprite>(_DIAMOND_FLOAT_PATH);
+            return Resources::Expect<Sprite>(_DIAMOND_FLOAT_PATH);
         case BuildingCurrency::Money:
-            return &Resources::Require<Sprite>(_MONEY_FLOAT_PATH);
+            return Resources::Expect<Sprite>(_MONEY_FLOAT_PATH);
         case BuildingCurrency::Cash:
-            return &Resources::Require<Sprite>(_CASH_FLOAT_PATH);
+            return Resources::Expect<Sprite>(_CASH_FLOAT_PATH);
         default:
             return nullptr;
     }
