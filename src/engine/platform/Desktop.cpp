@@ -17,6 +17,7 @@
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowEvents.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Fonts.h"
 
 namespace {
 
@@ -49,6 +50,9 @@ void RunOnDesktop(const DesktopOptions& options, const std::string& firstScene, 
     Application app(
         {&clock, &device, &speakers, &video, &store},
         {{assets}, data.GetPath(), options.build, FitScreen(window.GetSize()).Size(), std::random_device()()});
+    // Looked for now, so that a font that is missing or cannot be read stops the game with its reason, instead of
+    // leaving every label blank.
+    AppLocal<Fonts>();
 
     Color sideBars;
     ParseValue("navy", sideBars);

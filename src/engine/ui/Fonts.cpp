@@ -1,5 +1,6 @@
 #include "engine/ui/Fonts.h"
 
+#include <fmt/core.h>
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -55,6 +56,26 @@ FT_Pos ToFixed(float pixels) {
     return std::lround(pixels * 64);
 }
 
+/// FreeType's own words for an error. Debian's FreeType is built without those of `FT_Error_String`.
+const char* DescribeError(FT_Error error) {
+    struct Description {
+        FT_Error error;
+        const char* text;
+    };
+    // FreeType's header of errors may be read again, and then spells each error out through these macros.
+#undef FTERRORS_H_
+#define FT_ERROR_START_LIST {
+#define FT_ERRORDEF(name, value, text) {value, text},
+#define FT_ERROR_END_LIST }
+    constexpr Description kDescriptions[] =
+#include FT_ERRORS_H
+        ;
+    for (const auto& [code, text] : kDescriptions) {
+        if (code == error) return text;
+    }
+    return "unknown error";
+}
+
 }  // namespace
 
 struct Fonts::Faces {
@@ -68,8 +89,12 @@ Fonts::Fonts() : _faces(std::make_unique<Faces>()) {
     static const auto files = LocateFonts();
     FT_Init_FreeType(&_faces->library);
     for (size_t i = 0; i < files.size(); ++i) {
-        if (FT_New_Face(_faces->library, files[i].path.c_str(), files[i].index, &_faces->all[i]) != 0) {
-            throw std::runtime_error(std::string("the font ") + kTypefaces[i].family + " Bold is not installed");
+        const std::string_view family = kTypefaces[i].family;
+        if (files[i].path.empty()) throw std::runtime_error(fmt::format("The font {} Bold is not installed.", family));
+        if (const FT_Error error =
+                FT_New_Face(_faces->library, files[i].path.c_str(), files[i].index, &_faces->all[i])) {
+            throw std::runtime_error(fmt::format("The font {} Bold, installed as {}, cannot be read: {}.", family,
+                                                 files[i].path, DescribeError(error)));
         }
     }
 }

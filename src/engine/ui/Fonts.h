@@ -10,7 +10,7 @@ struct Bitmap;
 /// The Latin and the Chinese typeface, used as one. Reached through `AppLocal`.
 class Fonts {
 public:
-    /// Throws when a typeface is not installed.
+    /// Throws a sentence for the player when a typeface is not installed, or cannot be read.
     Fonts();
     ~Fonts();
 

@@ -1,0 +1,86 @@
+#include <fmt/core.h>
+#include <fontconfig/fontconfig.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "dev/TemporaryFolder.h"
+#include "engine/assets/Resources.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using testing::EndsWith;
+
+struct Outcome {
+    int exitCode = 0;
+    std::string errors;
+};
+
+/// Runs the game as a menu entry would on a machine without a display, and stops it if it lingers.
+Outcome RunWithoutDisplay(const TemporaryFolder& folder, const std::string& arguments,
+                          const std::string& environment = "") {
+    const fs::path errors = folder.GetPath() / "stderr";
+    const std::string command = fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY {} timeout 20 '{}' {} 2>'{}' >/dev/null",
+                                            environment, BIGTOP_GAME, arguments, errors.string());
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ResourceFile{.location = errors}.ReadAll()};
+}
+
+/// Where the machine's own fontconfig finds the Latin typeface.
+std::string FindQuicksandBold() {
+    const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(FcInitLoadConfigAndFonts(), FcConfigDestroy);
+    FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>("Quicksand:style=Bold"));
+    FcObjectSet* properties = FcObjectSetBuild(FC_FILE, nullptr);
+    FcFontSet* found = FcFontList(config.get(), wanted, properties);
+    FcChar8* file = nullptr;
+    std::string path;
+    if (found && found->nfont > 0 && FcPatternGetString(found->fonts[0], FC_FILE, 0, &file) == FcResultMatch) {
+        path = reinterpret_cast<const char*>(file);
+    }
+    if (found) FcFontSetDestroy(found);
+    FcObjectSetDestroy(properties);
+    FcPatternDestroy(wanted);
+    return path;
+}
+
+TEST(StartRefusal, TellsAFontThatIsNotInstalledFromOneThatCannotBeRead) {
+    const std::string original = FindQuicksandBold();
+    ASSERT_FALSE(original.empty());
+    const TemporaryFolder folder;
+    /// Starts the game on the fonts of that folder only, and with a display that nobody sees.
+    const auto start = [&](const fs::path& fonts) {
+        const fs::path config = fonts.parent_path() / "fonts.conf";
+        folder.Write(config.lexically_relative(folder.GetPath()).string(),
+                     fmt::format("<fontconfig><dir>{}</dir><cachedir>{}</cachedir></fontconfig>", fonts.string(),
+                                 (fonts.parent_path() / "cache").string()));
+        const std::string environment = fmt::format("FONTCONFIG_FILE='{}' SDL_VIDEODRIVER=offscreen", config.string());
+        return RunWithoutDisplay(folder, fmt::format("--data-dir '{}'", (folder.GetPath() / "data").string()),
+                                 environment);
+    };
+
+    const fs::path none = folder.GetPath() / "absent" / "fonts";
+    fs::create_directories(none);
+    Outcome outcome = start(none);
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_THAT(outcome.errors, EndsWith("The font Quicksand Bold is not installed.\n"));
+
+    // Damaged after fontconfig has listed it, as by a disk fault or an upgrade that broke off.
+    const fs::path fonts = folder.GetPath() / "damaged" / "fonts";
+    const fs::path copy = fonts / "Quicksand-Bold.ttf";
+    fs::create_directories(fonts);
+    fs::copy_file(original, copy);
+    start(fonts);
+    fs::resize_file(copy, fs::file_size(copy) / 10);
+    outcome = start(fonts);
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_THAT(outcome.errors, EndsWith(fmt::format("The font Quicksand Bold, installed as {}, cannot be read: "
+                                                     "unknown file format.\n",
+                                                     copy.string())));
+}
+
+}  // namespace
