@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "engine/platform/Desktop.h"
+#include "engine/platform/MessageBox.h"
 #include "engine/platform/ScreenShape.h"
 #include "shell/ads/PosterVideoService.h"
 #include "shell/boot/FirstScene.h"
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
         return 0;
     } catch (const std::exception& failure) {
         std::cerr << failure.what() << '\n';
+        // A player who starts the game from the desktop's menu has no terminal to read it in.
+        ShowMessageBox("Big Top Park cannot start", failure.what());
         return 1;
     }
 }

@@ -48,6 +48,15 @@ std::string FindQuicksandBold() {
     return path;
 }
 
+TEST(StartRefusal, IsPrintedAloneAndAtOnceWhereNoBoxCanShowIt) {
+    const TemporaryFolder folder;
+    folder.Write("taken", "");
+    const fs::path data = folder.GetPath() / "taken" / "data";
+    const Outcome outcome = RunWithoutDisplay(folder, fmt::format("--data-dir '{}'", data.string()));
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.errors, fmt::format("The data folder {} cannot be used: Not a directory.\n", data.string()));
+}
+
 TEST(StartRefusal, TellsAFontThatIsNotInstalledFromOneThatCannotBeRead) {
     const std::string original = FindQuicksandBold();
     ASSERT_FALSE(original.empty());
