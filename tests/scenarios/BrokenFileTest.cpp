@@ -9,20 +9,20 @@ using testing::ElementsAre;
 using testing::StartsWith;
 
 /// Long enough for the welcome back to offer what the park earned meanwhile.
-constexpr double kTimeAway = 3600;
+constexpr double kAnHourAway = 3600;
 
-struct Damage {
+struct DamagedAsset {
     const char* file;
     /// Bytes kept of the game's own file; none for bytes at random.
     size_t cutAt = 0;
 };
 
-void PrintTo(const Damage& damage, std::ostream* out) {
+void PrintTo(const DamagedAsset& damage, std::ostream* out) {
     *out << damage.file;
 }
 
 /// A sound or a picture among the assets that cannot be read.
-class BrokenFile : public ParkTest, public testing::WithParamInterface<Damage> {
+class BrokenFile : public ParkTest, public testing::WithParamInterface<DamagedAsset> {
 protected:
     void Break() const {
         std::string content;
@@ -48,7 +48,7 @@ protected:
 TEST_P(BrokenFile, CostsOnlyItselfAndIsReportedOnce) {
     StartInPark({.attractions = {{0, kCarousel}}, .level = 2});
     Break();
-    RestartInPark(kTimeAway);
+    RestartInPark(kAnHourAway);
 
     Press("UICircusIdle.btnClose");
     EXPECT_TRUE(game.IsVisible("UIHUD"));
@@ -61,10 +61,11 @@ TEST_P(BrokenFile, CostsOnlyItselfAndIsReportedOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, BrokenFile,
-                         testing::Values(Damage{"sfx/sfx_openui.ogg"}, Damage{"sfx/building/carousel.ogg", 2000},
-                                         Damage{"UI/RawRes/atlas_building/building_100001.png", 3000},
-                                         Damage{"UI/RawRes/atlas_common/icon_ticket.svg"}),
-                         [](const testing::TestParamInfo<Damage>& info) {
+                         testing::Values(DamagedAsset{"sfx/sfx_openui.ogg"},
+                                         DamagedAsset{"sfx/building/carousel.ogg", 2000},
+                                         DamagedAsset{"UI/RawRes/atlas_building/building_100001.png", 3000},
+                                         DamagedAsset{"UI/RawRes/atlas_common/icon_ticket.svg"}),
+                         [](const testing::TestParamInfo<DamagedAsset>& info) {
                              std::string name = std::filesystem::path(info.param.file).filename().string();
                              std::ranges::replace_if(
                                  name, [](char c) { return !std::isalnum(c); }, '_');

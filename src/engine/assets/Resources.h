@@ -92,27 +92,34 @@ private:
     };
 
     template <typename T>
+    static constexpr bool IsDispensable() {
+        if constexpr (requires { T::kDispensable; }) {
+            return T::kDispensable;
+        } else {
+            return false;
+        }
+    }
+
+    template <typename T>
     static const Kind& KindOf() {
         static const Kind kind{
-            typeid(T), {T::kExtensions.begin(), T::kExtensions.end()},
+            typeid(T),
+            {T::kExtensions.begin(), T::kExtensions.end()},
             [](const ResourceFile& file) -> std::unique_ptr<Resource> { return std::make_unique<T>(file); },
-            requires {requires T::kDispensable;
+            IsDispensable<T>()};
+        return kind;
     }
+
+    static Resources& Instance();
+    [[noreturn]] static void ThrowMissing(std::string_view path);
+    [[noreturn]] static void ThrowBroken(std::string_view path);
+    const Resource* Load(std::string_view path, const Kind& kind);
+    /// Null, once reported, for a broken file of a dispensable kind.
+    static std::unique_ptr<Resource> Read(const ResourceFile& file, const Kind& kind);
+    bool IsBroken(std::string_view path, const Kind& kind) const;
+    void FinishRequests();
+
+    /// A broken file of a dispensable kind is kept as null, so that it is read and reported only once.
+    std::map<std::type_index, std::map<std::string, std::unique_ptr<Resource>, std::less<>>> _cache;
+    std::vector<Pending> _pending;
 };
-return kind;
-}
-
-static Resources& Instance();
-[[noreturn]] static void ThrowMissing(std::string_view path);
-[[noreturn]] static void ThrowBroken(std::string_view path);
-const Resource* Load(std::string_view path, const Kind& kind);
-/// Null, once reported, for a broken file of a dispensable kind.
-static std::unique_ptr<Resource> Read(const ResourceFile& file, const Kind& kind);
-bool IsBroken(std::string_view path, const Kind& kind) const;
-void FinishRequests();
-
-/// A broken file of a dispensable kind is kept as null, so that it is read and reported only once.
-std::map<std::type_index, std::map<std::string, std::unique_ptr<Resource>, std::less<>>> _cache;
-std::vector<Pending> _pending;
-}
-;
