@@ -25,8 +25,12 @@ struct Outcome {
 Outcome RunWithoutDisplay(const TemporaryFolder& folder, const std::string& arguments,
                           const std::string& environment = "") {
     const fs::path errors = folder.GetPath() / "stderr";
-    const std::string command = fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY {} timeout 20 '{}' {} 2>'{}' >/dev/null",
-                                            environment, BIGTOP_GAME, arguments, errors.string());
+    // Under the sanitizers, the leak check would add its report of the graphics driver's memory, which a refused start
+    // leaves to the system, to what the game says.
+    const std::string command = fmt::format(
+        "env -u DISPLAY -u WAYLAND_DISPLAY ASAN_OPTIONS=\"${{ASAN_OPTIONS:+$ASAN_OPTIONS:}}detect_leaks=0\" {} "
+        "timeout 20 '{}' {} 2>'{}' >/dev/null",
+        environment, BIGTOP_GAME, arguments, errors.string());
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ResourceFile{.location = errors}.ReadAll()};
 }
