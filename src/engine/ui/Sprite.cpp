@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <pugixml.hpp>
 #include <stdexcept>
 
@@ -54,8 +56,10 @@ Sprite::Sprite(std::string name, std::string bytes)
     : _name(std::move(name)), _bytes(std::move(bytes)), _isVector(_name.ends_with(".svg")) {
     _size = _isVector ? ReadSvgSize(_bytes) : ReadPngSize(_bytes);
     if (_size.x <= 0 || _size.y <= 0) throw std::runtime_error(_name + ": is not a picture with a width and a height");
-    // A PNG is decoded once here, because a damaged one would otherwise fail, and be reported, each time it is drawn.
-    if (!_isVector && !Decode(_bytes, false, 0)) throw std::runtime_error(_name + ": " + IMG_GetError());
+    // Decoded once here, because a damaged picture would otherwise fail, and be reported, each time it is drawn. An SVG
+    // is drawn as small as its shape allows, which costs next to nothing.
+    const int smallest = static_cast<int>(std::ceil(std::max(1.0f, _size.x / _size.y)));
+    if (!Decode(_bytes, _isVector, smallest)) throw std::runtime_error(_name + ": " + IMG_GetError());
 }
 
 Bitmap Sprite::Rasterize(int width) const {

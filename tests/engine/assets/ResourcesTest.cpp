@@ -19,10 +19,13 @@ TEST_F(ResourcesTest, ABrokenSoundOrPictureIsReportedOnceAndIsThenAbsent) {
     // A PNG's size is at its start, so only decoding it tells that the rest is lost.
     const std::string png = Resources::LoadText("UI/RawRes/atlas_building/building_100001.png").value();
     assets.Write("UI/broken.png", png.substr(0, png.size() / 2));
+    // So is an SVG cut short after its size.
+    assets.Write("UI/cut.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96" viewB)");
 
     for (int load = 0; load < 2; ++load) {
         EXPECT_FALSE(Resources::Load<AudioClip>("sfx/broken"));
         EXPECT_FALSE(Resources::Expect<Sprite>("UI/broken"));
+        EXPECT_FALSE(Resources::Expect<Sprite>("UI/cut"));
         const auto request = Resources::LoadAsync<AudioClip>("sfx/broken");
         Step();
         EXPECT_TRUE(request->isDone);
@@ -31,7 +34,8 @@ TEST_F(ResourcesTest, ABrokenSoundOrPictureIsReportedOnceAndIsThenAbsent) {
         EXPECT_FALSE(made->GetComponent<AudioSource>()->GetClip());
         EXPECT_FALSE(made->GetComponent<Image>()->sprite);
     }
-    EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("sfx/broken.ogg: "), StartsWith("UI/broken.png: ")));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(StartsWith("sfx/broken.ogg: "), StartsWith("UI/broken.png: "), StartsWith("UI/cut.svg: ")));
 
     // A file that is not there at all is still a fault of whatever names it.
     EXPECT_THAT([&] { Make(R"(<node><AudioSource clip="sfx/nothing"/></node>)"); },
