@@ -16,7 +16,7 @@ std::string English(std::string_view text) {
     return LocalizationConfig::Instance().GetEnglish(text);
 }
 
-/// In plain words where the reason is a common one, and in the system's own words where it is not.
+/// In plain words where the reason is a common one, and otherwise with the system's own words in brackets.
 std::string DescribeFailure(const SaveOutcome& failure, Translate translate) {
     const std::error_condition reason = failure.error.default_error_condition();
     if (reason.category() == std::generic_category()) {
@@ -32,7 +32,8 @@ std::string DescribeFailure(const SaveOutcome& failure, Translate translate) {
                 break;
         }
     }
-    return failure.error ? failure.error.message() : failure.what;
+    const std::string details[] = {failure.error ? failure.error.message() : failure.what};
+    return FillText(translate("读写文件出错（{0}）"), details);
 }
 
 std::string DescribeLoss(const SaveOutcome& failure, Translate translate) {

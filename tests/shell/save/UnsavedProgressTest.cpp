@@ -58,6 +58,8 @@ TEST_F(UnsavedProgress, IsToldOnceInEitherLanguageAndSavedOnceTheDiskTakesItAgai
         {DiskFault::FullDisk, LanguageEnum::English, "the disk is full"},
         {DiskFault::ReadOnlyFolder, LanguageEnum::Chinese, "文件夹不允许写入"},
         {DiskFault::FullDisk, LanguageEnum::Chinese, "磁盘已满"},
+        // A rarer failure gives the system's words, in a sentence of the player's language.
+        {DiskFault::FailingSync, LanguageEnum::Chinese, "读写文件出错（Input/output error）"},
     };
     for (const auto& [fault, language, reason] : cases) {
         SCOPED_TRACE(reason);
