@@ -2,8 +2,8 @@
 
 #include <SDL_image.h>
 
-#include <algorithm>
-#include <cmath>
+#include <fmt/core.h>
+
 #include <pugixml.hpp>
 #include <stdexcept>
 
@@ -14,9 +14,11 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-Vec2 ReadSvgSize(const std::string& bytes) {
+/// Throws when the file is not whole, which would otherwise fail, and be reported, at each size it is drawn.
+Vec2 ReadSvgSize(const std::string& name, const std::string& bytes) {
     pugi::xml_document document;
-    document.load_buffer(bytes.data(), bytes.size());
+    const pugi::xml_parse_result parsed = document.load_buffer(bytes.data(), bytes.size());
+    if (!parsed) throw std::runtime_error(fmt::format("{}: {} at byte {}", name, parsed.description(), parsed.offset));
     const pugi::xml_node root = document.child("svg");
     return {root.attribute("width").as_float(), root.attribute("height").as_float()};
 }
@@ -54,12 +56,10 @@ Bitmap ToBitmap(SDL_Surface& decoded) {
 
 Sprite::Sprite(std::string name, std::string bytes)
     : _name(std::move(name)), _bytes(std::move(bytes)), _isVector(_name.ends_with(".svg")) {
-    _size = _isVector ? ReadSvgSize(_bytes) : ReadPngSize(_bytes);
+    _size = _isVector ? ReadSvgSize(_name, _bytes) : ReadPngSize(_bytes);
     if (_size.x <= 0 || _size.y <= 0) throw std::runtime_error(_name + ": is not a picture with a width and a height");
-    // Decoded once here, because a damaged picture would otherwise fail, and be reported, each time it is drawn. An SVG
-    // is drawn as small as its shape allows, which costs next to nothing.
-    const int smallest = static_cast<int>(std::ceil(std::max(1.0f, _size.x / _size.y)));
-    if (!Decode(_bytes, _isVector, smallest)) throw std::runtime_error(_name + ": " + IMG_GetError());
+    // A PNG is decoded once here, because a damaged one would otherwise fail, and be reported, each time it is drawn.
+    if (!_isVector && !Decode(_bytes, false, 0)) throw std::runtime_error(_name + ": " + IMG_GetError());
 }
 
 Bitmap Sprite::Rasterize(int width) const {
