@@ -34,16 +34,21 @@ void SaveFile::Write(const SaveSnapshot& snapshot) {
         // Rename last: a crash at any earlier point leaves the previous save whole.
         _files.Rename(kTemporaryPath, SAVE_PATH);
     } catch (const std::exception& failure) {
-        _outcome = SaveOutcome::Failed(failure);
+        SetOutcome(SaveOutcome::Failed(failure));
         throw;
     }
     _writtenNumber = snapshot.number;
-    _outcome = SaveOutcome();
+    SetOutcome(SaveOutcome());
 }
 
 std::optional<SaveOutcome> SaveFile::TakeOutcome() {
-    const std::scoped_lock lock(_mutex);
+    const std::scoped_lock lock(_outcomeMutex);
     return std::exchange(_outcome, std::nullopt);
+}
+
+void SaveFile::SetOutcome(SaveOutcome outcome) {
+    const std::scoped_lock lock(_outcomeMutex);
+    _outcome = std::move(outcome);
 }
 
 std::string SaveFile::SetAside() {

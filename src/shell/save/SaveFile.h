@@ -46,10 +46,14 @@ public:
     std::string SetAside();
 
 private:
+    void SetOutcome(SaveOutcome outcome);
+
     const FileManager _files = FileManager::Instance();
     const ZellEncryptCenter _encrypt;
     std::mutex _mutex;
     uint64_t _writtenNumber = 0;
+    /// Apart from the write's own, which a slow disk may hold for seconds while the main thread asks every frame.
+    std::mutex _outcomeMutex;
     std::optional<SaveOutcome> _outcome;
     bool _holdsDamagedSave = false;
 };

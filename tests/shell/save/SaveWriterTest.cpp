@@ -1,10 +1,13 @@
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
+#include <future>
 #include <random>
 #include <thread>
 
@@ -177,6 +180,24 @@ TEST_F(SaveThread, AnOlderSnapshotNeverReplacesANewerSave) {
     }
     file->Write(snapshot(1));
     EXPECT_EQ(file->Read(), snapshot(20).records);
+}
+
+TEST_F(SaveThread, AWriteHeldUpByTheDiskKeepsNoFrameWaiting) {
+    const auto file = std::make_shared<SaveFile>();
+    // Opening a pipe for writing waits for a reader, as a write to a disk that has stopped answering waits.
+    const std::string draft = FileManager::Instance().GetPath("crash_log.dat.b");
+    ASSERT_EQ(mkfifo(draft.c_str(), 0600), 0);
+    SaveDataProxy writer(file);
+    writer.StartSave({{{"a", "1"}}, 1});
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+
+    // What the main thread asks in every frame.
+    auto asked = std::async(std::launch::async, [&] { return file->TakeOutcome(); });
+    EXPECT_EQ(asked.wait_for(std::chrono::seconds(1)), std::future_status::ready);
+    std::ifstream(draft).get();
+    asked.wait();
+    writer.Stop();
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("save error: ")));
 }
 
 }  // namespace
