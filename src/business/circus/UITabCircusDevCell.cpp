@@ -88,9 +88,8 @@ void UITabCircusDevCell::RefreshLiveParts() {
         imageGoldButton->grey = !btnUpgrade->interactable;
         return;
     }
-    // The task manager keeps the end within the whole time at its checks, and the clock may go back between two.
-    const int64_t remaining = std::clamp<int64_t>(std::llrint(GetEndTime()) - TimeUtil::GetCurrentSec2019(), 0,
-                                                  CircusDevTask::GetLongest(_data.devCfgs[GetLevel()]));
+    const int64_t remaining =
+        GetSecondsLeft(std::llrint(GetEndTime()), CircusDevTask::GetLongest(_data.devCfgs[GetLevel()]));
     const float price = TimeReduction::GetFinishPrice(remaining);
     textRemainTime->SetText(FormatCountdown(remaining));
     DisplayUtils::SetButtonText(*btnGold, Tr("{0}立刻完成", DisplayUtils::ToSIPrefix(price)));

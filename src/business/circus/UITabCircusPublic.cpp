@@ -157,9 +157,7 @@ void UITabCircusPublic::RefreshLiveParts() {
     const DevPublicConfigData* row = GetSelected();
     if (!row) return;
     if (_isRunning) {
-        // The task manager keeps the end within the longest run at its checks, and the clock may go back between two.
-        const int64_t remaining = std::min(_sceneData->publicMap[row->index] - TimeUtil::GetCurrentSec2019(),
-                                           CircusPublicTask::GetLongest(*row));
+        const int64_t remaining = GetSecondsLeft(_sceneData->publicMap[row->index], CircusPublicTask::GetLongest(*row));
         textRemainTime->SetText(Tr("生效中\n剩余时间:{0}", FormatCountdown(remaining)));
         return;
     }

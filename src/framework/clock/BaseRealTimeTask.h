@@ -1,9 +1,17 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
 #include "framework/clock/TimeUtil.h"
+
+/// The seconds until `end`, never below 0 and never above `length` when it is known. A countdown reads this, since
+/// the clock may have gone back since the task manager last kept the end within its length.
+inline int64_t GetSecondsLeft(int64_t end, std::optional<int64_t> length) {
+    const int64_t left = std::max<int64_t>(end - TimeUtil::GetCurrentSec2019(), 0);
+    return length ? std::min(left, *length) : left;
+}
 
 /// Something that falls due on the wall clock. `RealTimeTaskManager` tells it when.
 class BaseRealTimeTask {

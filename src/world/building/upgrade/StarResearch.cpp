@@ -1,10 +1,9 @@
 #include "world/building/upgrade/StarResearch.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "business/parklevel/ParkLevelManager.h"
-#include "framework/clock/TimeUtil.h"
+#include "framework/clock/BaseRealTimeTask.h"
 #include "shell/config/BuildingStarConfig.h"
 #include "shell/config/UnlockConfig.h"
 #include "shell/ui/widgets/StarRow.h"
@@ -32,9 +31,7 @@ std::optional<int64_t> StarResearch::GetLongest(const BuildingAbstractData& buil
 }
 
 int64_t StarResearch::GetSecondsLeft(const BuildingAbstractData& building) {
-    const int64_t left = std::max<int64_t>(building.starUpTime - TimeUtil::GetCurrentSec2019(), 0);
-    // The task manager keeps the end within the whole time at its checks, and the clock may go back between two.
-    return std::min(left, GetLongest(building).value_or(left));
+    return ::GetSecondsLeft(building.starUpTime, GetLongest(building));
 }
 
 void StarResearch::ShowStars(StarRow& row, const BuildingAbstractData* building) {
