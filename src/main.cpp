@@ -6,6 +6,7 @@
 #include "engine/platform/ScreenShape.h"
 #include "shell/ads/PosterVideoService.h"
 #include "shell/boot/FirstScene.h"
+#include "shell/save/SaveFile.h"
 
 int main(int argc, char** argv) {
     try {
@@ -17,6 +18,9 @@ int main(int argc, char** argv) {
         const auto setSize = [&](const std::string& text) { options.windowSize = ParseScreenSize(text); };
         parser.add_option_function<std::string>("--size", setSize, "The window's size")->type_name("WxH");
         CLI11_PARSE(parser, argc, argv);
+        // A save that the game may not open is refused here, so that the game neither starts afresh over it nor takes
+        // it for a damaged one.
+        options.checkDataFolder = &SaveFile::RequireOpenable;
 
         PosterVideoService video;
         RunOnDesktop(options, kFirstScene, video);

@@ -2,13 +2,21 @@
 #include <fontconfig/fontconfig.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <set>
 
+#include "dev/Driver.h"
 #include "dev/TemporaryFolder.h"
 #include "engine/assets/Resources.h"
+#include "shell/player/PlayerData.h"
+#include "shell/save/SaveFile.h"
+#include "shell/save/SaveProcessor.h"
+#include "support/DiskFaults.h"
+#include "support/GameData.h"
 
 namespace {
 
@@ -21,16 +29,17 @@ struct Outcome {
     std::string errors;
 };
 
-/// Runs the game as a menu entry would on a machine without a display, and stops it if it lingers.
+/// Runs the game as a menu entry would on a machine without a display, and stops it if it lingers. `runner` is a
+/// command that runs it in turn.
 Outcome RunWithoutDisplay(const TemporaryFolder& folder, const std::string& arguments,
-                          const std::string& environment = "") {
+                          const std::string& environment = "", const std::string& runner = "") {
     const fs::path errors = folder.GetPath() / "stderr";
     // Under the sanitizers, the leak check would add its report of the graphics driver's memory, which a refused start
     // leaves to the system, to what the game says.
     const std::string command = fmt::format(
-        "env -u DISPLAY -u WAYLAND_DISPLAY ASAN_OPTIONS=\"${{ASAN_OPTIONS:+$ASAN_OPTIONS:}}detect_leaks=0\" {} "
+        "env -u DISPLAY -u WAYLAND_DISPLAY ASAN_OPTIONS=\"${{ASAN_OPTIONS:+$ASAN_OPTIONS:}}detect_leaks=0\" {} {} "
         "timeout 20 '{}' {} 2>'{}' >/dev/null",
-        environment, BIGTOP_GAME, arguments, errors.string());
+        environment, runner, BIGTOP_GAME, arguments, errors.string());
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ResourceFile{.location = errors}.ReadAll()};
 }
@@ -59,6 +68,51 @@ TEST(StartRefusal, IsPrintedAloneAndAtOnceWhereNoBoxCanShowIt) {
     const Outcome outcome = RunWithoutDisplay(folder, fmt::format("--data-dir '{}'", data.string()));
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_EQ(outcome.errors, fmt::format("The data folder {} cannot be used: Not a directory.\n", data.string()));
+}
+
+std::set<std::string> ListFiles(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
+    return names;
+}
+
+TEST(StartRefusal, KeepsASaveThatCannotBeOpenedAsItIsUntilItCan) {
+    const TemporaryFolder folder;
+    const TemporaryFolder assets;
+    UseFixtureTables(assets);
+    const RunOptions options{.dataFolder = folder.GetPath() / "data", .assetFolders = {assets.GetPath()}};
+    const fs::path save = options.dataFolder / SaveFile::SAVE_PATH;
+    const auto enter = [](Driver& game) {
+        game.Start();
+        game.Tap("UIStartPage");
+        game.Until("the save is read", SaveProcessor::IsInited);
+    };
+    {
+        Driver game(options);
+        enter(game);
+        PlayerData::Instance().gold = 56;
+        game.Quit();
+    }
+    const std::string saved = ResourceFile{.location = save}.ReadAll();
+    const std::set<std::string> files = ListFiles(options.dataFolder);
+
+    fs::permissions(save, fs::perms::none);
+    // Root passes over a file's permissions; without those rights it is kept out as a player is.
+    const std::string asPlayer = geteuid() == 0 ? "setpriv --inh-caps=-dac_override,-dac_read_search "
+                                                  "--bounding-set=-dac_override,-dac_read_search"
+                                                : "";
+    const Outcome outcome =
+        RunWithoutDisplay(folder, fmt::format("--data-dir '{}'", options.dataFolder.string()), "", asPlayer);
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.errors, fmt::format("The save {} cannot be opened: Permission denied.\n", save.string()));
+    EXPECT_EQ(ListFiles(options.dataFolder), files);
+    fs::permissions(save, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ((ResourceFile{.location = save}.ReadAll()), saved);
+    WithDiskFault(DiskFault::StrictPermissions, [&] {
+        Driver game(options);
+        enter(game);
+        EXPECT_EQ(PlayerData::Instance().gold, 56);
+    });
 }
 
 TEST(StartRefusal, TellsAFontThatIsNotInstalledFromOneThatCannotBeRead) {

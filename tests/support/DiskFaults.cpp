@@ -1,6 +1,7 @@
 #include "support/DiskFaults.h"
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <sys/prctl.h>
@@ -40,6 +41,18 @@ void Refuse(uint32_t call, uint32_t error, ArgumentTest when = {}) {
     if (prctl(PR_SET_NO_NEW_PRIVS, 1L, 0L, 0L, 0L) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) != 0) {
         throw std::system_error(errno, std::generic_category(), "seccomp");
     }
+}
+
+/// Takes from this thread the rights to pass over the permissions of files and folders.
+void KeepToPermissions() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct rights[_LINUX_CAPABILITY_U32S_3]{};
+    if (syscall(SYS_capget, &header, rights) != 0) throw std::system_error(errno, std::generic_category(), "capget");
+    for (const int right : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+        rights[CAP_TO_INDEX(right)].effective &= ~CAP_TO_MASK(right);
+    }
+    // Through the system call itself, which, unlike the library's calls that change users, stays with this thread.
+    if (syscall(SYS_capset, &header, rights) != 0) throw std::system_error(errno, std::generic_category(), "capset");
 }
 
 /// While it lives, a write stops part of the way through a save, and the next one fails.
@@ -88,6 +101,9 @@ void WithDiskFault(DiskFault fault, const std::function<void()>& work) {
                 Refuse(SYS_rename, EIO);
 #endif
                 Refuse(SYS_renameat, EIO);
+                break;
+            case DiskFault::StrictPermissions:
+                KeepToPermissions();
                 break;
         }
         work();

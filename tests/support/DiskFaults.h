@@ -2,7 +2,15 @@
 
 #include <functional>
 
-enum class DiskFault { FullDisk, FileTooLarge, ReadOnlyFolder, FailingSync, FailingRename };
+enum class DiskFault {
+    FullDisk,
+    FileTooLarge,
+    ReadOnlyFolder,
+    FailingSync,
+    FailingRename,
+    /// A file's permissions bind root as they bind a player: one that keeps its owner out will not open.
+    StrictPermissions,
+};
 
 /// Runs `work` while the kernel refuses the system calls that the fault would break, for root as for anyone else.
 ///

@@ -40,6 +40,7 @@ private:
 void RunOnDesktop(const DesktopOptions& options, const std::string& firstScene, RewardedVideoService& video) {
     const std::filesystem::path assets = FindAssetFolder();
     const DataFolder data(options.dataFolder.empty() ? DataFolder::GetDefaultPath() : options.dataFolder);
+    if (options.checkDataFolder) options.checkDataFolder(data.GetPath());
     Window window(Window::Kind::OnScreen, options.windowSize);
     window.SetIcon(assets / "icon.svg");
     Renderer renderer;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,9 @@ struct DesktopOptions {
     std::filesystem::path dataFolder;
     /// With none, the window fits the desktop.
     std::optional<Vec2> windowSize;
+    /// Looks at the data folder once no other instance can have it, before the window opens. It may throw a sentence
+    /// for the player, which refuses the start.
+    std::function<void(const std::filesystem::path&)> checkDataFolder;
 };
 
 /// Runs an application in a window, from its first scene until it quits. Throws a sentence for the player when the

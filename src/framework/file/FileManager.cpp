@@ -2,9 +2,11 @@
 
 #include <iconv.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include "engine/Application.h"
 #include "engine/core/Log.h"
@@ -60,6 +62,15 @@ void FileManager::CreateFolder(std::string_view path) const {
 
 std::string FileManager::GetFileString(std::string_view fileName) const {
     return HonourByteOrderMark(ReadBytes(fileName));
+}
+
+std::string FileManager::ReadFileString(std::string_view fileName) const {
+    const std::string path = GetPath(fileName);
+    const std::ifstream file(path, std::ios::binary);
+    if (!file.is_open()) throw std::system_error(errno, std::generic_category(), path);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return HonourByteOrderMark(std::move(bytes).str());
 }
 
 void FileManager::SaveString(std::string_view filePath, std::string_view content) const {

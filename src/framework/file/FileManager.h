@@ -25,6 +25,8 @@ public:
 
     /// Empty when the file is missing or cannot be read.
     std::string GetFileString(std::string_view fileName) const;
+    /// The same, but throws `std::system_error` when the file cannot be opened.
+    std::string ReadFileString(std::string_view fileName) const;
     /// Writes in place and waits for the disk. Throws `std::system_error` when it fails.
     void SaveString(std::string_view filePath, std::string_view content) const;
     /// Replaces `to` in one step and waits for the disk. Throws `std::system_error` when it fails.

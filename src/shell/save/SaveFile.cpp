@@ -1,5 +1,8 @@
 #include "shell/save/SaveFile.h"
 
+#include <cerrno>
+#include <fstream>
+
 #include "engine/core/Log.h"
 #include "framework/json/Json.h"
 
@@ -15,9 +18,30 @@ SaveOutcome SaveOutcome::Failed(const std::exception& failure) {
         .isSaved = false, .error = systemFailure ? systemFailure->code() : std::error_code(), .what = failure.what()};
 }
 
+UnopenableSave::UnopenableSave(std::string path, std::error_code error)
+    : std::runtime_error(fmt::format("The save {} cannot be opened: {}.", path, error.message())),
+      path(std::move(path)),
+      error(error) {}
+
+void SaveFile::RequireOpenable(const std::filesystem::path& dataFolder) {
+    const std::filesystem::path path = dataFolder / SAVE_PATH;
+    std::error_code ignored;
+    const std::filesystem::file_status status = std::filesystem::status(path, ignored);
+    // Only what the game itself would go on to read: a folder in its place is no save.
+    if (!std::filesystem::exists(status) || std::filesystem::is_directory(status)) return;
+    const std::ifstream file(path, std::ios::binary);
+    if (!file.is_open()) throw UnopenableSave(path.string(), std::error_code(errno, std::generic_category()));
+}
+
 std::optional<SaveDictionary> SaveFile::Read() const {
     if (!_files.Exist(SAVE_PATH)) return std::nullopt;
-    return Decode(_files.GetFileString(SAVE_PATH));
+    std::string text;
+    try {
+        text = _files.ReadFileString(SAVE_PATH);
+    } catch (const std::system_error& failure) {
+        throw UnopenableSave(_files.GetPath(SAVE_PATH), failure.code());
+    }
+    return Decode(text);
 }
 
 SaveDictionary SaveFile::Decode(std::string_view text) const {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 
@@ -28,12 +30,28 @@ struct SaveOutcome {
     std::string what;
 };
 
+/// A save that is there but that the system will not open for the game. It is not a damaged one: its content is
+/// unknown, and it must stay as it is.
+class UnopenableSave : public std::runtime_error {
+public:
+    UnopenableSave(std::string path, std::error_code error);
+
+    /// The full path.
+    const std::string path;
+    const std::error_code error;
+};
+
 /// The save on disk. Make it on the main thread; any thread may then use it.
 class SaveFile {
 public:
     static constexpr const char* SAVE_PATH = "crash_log.dat";
 
-    /// Nothing when there is no save. Throws when it cannot be read, deciphered or parsed.
+    /// Throws `UnopenableSave` when the save in that data folder is there but cannot be opened. For the start, before
+    /// anything of the game runs.
+    static void RequireOpenable(const std::filesystem::path& dataFolder);
+
+    /// Nothing when there is no save. Throws `UnopenableSave` when it cannot be opened, and something else when it
+    /// cannot be deciphered or parsed.
     std::optional<SaveDictionary> Read() const;
     /// The records in the text of a save. Throws when it cannot be deciphered or parsed.
     SaveDictionary Decode(std::string_view text) const;

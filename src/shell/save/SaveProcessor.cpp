@@ -1,6 +1,7 @@
 #include "shell/save/SaveProcessor.h"
 
 #include "business/circus/FeverSaveData.h"
+#include "engine/Application.h"
 #include "engine/core/Log.h"
 #include "framework/clock/TimeUtil.h"
 #include "progression/achievement/AchievementSaveData.h"
@@ -76,7 +77,12 @@ bool SaveProcessor::DelayedWork::Take(float now) {
 }
 
 void SaveProcessor::HandleInitSave() {
-    const auto saved = ReadSave();
+    std::optional<SaveDictionary> saved;
+    try {
+        saved = ReadSave();
+    } catch (const UnopenableSave& failure) {
+        return RefuseToStart(failure);
+    }
     GlobalData::Instance().saveDict = saved.value_or(SaveDictionary());
     Dispatch(MEvent_SaveIsRead{});
     if (!saved) CommonEventList::SaveSoon();
@@ -89,12 +95,23 @@ std::optional<SaveDictionary> SaveProcessor::ReadSave() {
         auto saved = _file->Read();
         if (saved) RequireReadable(*saved);
         return saved;
+    } catch (const UnopenableSave&) {
+        throw;
     } catch (const std::exception& failure) {
         const std::string keptAt = _file->SetAside();
         Log::Info("The save is damaged ({}) and is kept as {}", failure.what(), keptAt);
         CommonUI::ShowAlert(Tr("存档已损坏"), Tr("无法读取存档，已开始新游戏。旧存档保存在：\n{0}", keptAt));
         return std::nullopt;
     }
+}
+
+void SaveProcessor::RefuseToStart(const UnopenableSave& failure) {
+    Log::Error("{}", failure.what());
+    CommonUI::CloseLoading(nullptr);
+    CommonUI::ShowAlert(
+        Tr("无法打开存档"),
+        Tr("存档 {0} 无法打开：{1}。\n游戏将关闭，存档保持原样。", failure.path, failure.error.message()),
+        Callback<>::Unowned([] { Application::Current().RequestQuit(); }));
 }
 
 void SaveProcessor::HandleGameSave() {

@@ -35,8 +35,10 @@ private:
     /// How a write ended, on either thread.
     void Hear(const SaveOutcome& outcome);
     void HandleInitSave();
-    /// Nothing when there is no save, or a damaged one, which is set aside.
+    /// Nothing when there is no save, or a damaged one, which is set aside. Throws `UnopenableSave`.
     std::optional<SaveDictionary> ReadSave();
+    /// Tells the player why, and quits when the player has read it. The save is neither read nor written in this run.
+    void RefuseToStart(const UnopenableSave& failure);
     void HandleGameSave();
     void SaveInBackground();
     SaveSnapshot TakeSnapshot();

@@ -10,6 +10,7 @@
 #include "shell/config/GlobalConfig.h"
 #include "shell/player/PlayerData.h"
 #include "shell/save/SaveProcessor.h"
+#include "support/DiskFaults.h"
 #include "support/GameData.h"
 #include "support/GameTest.h"
 #include "support/Nesting.h"
@@ -19,10 +20,20 @@
 #include "world/scene/SceneData.h"
 
 using testing::AllOf;
+using testing::ElementsAre;
 using testing::Gt;
 using testing::Lt;
+using testing::StartsWith;
 
 namespace {
+
+namespace fs = std::filesystem;
+
+std::set<std::string> ListFiles(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
+    return names;
+}
 
 class SavedGame : public GameTest {
 protected:
@@ -248,6 +259,38 @@ TEST_F(SavedGame, ADamagedOneIsKeptAsideAndANewGameStarts) {
         game.Until("AlertBox");
         EXPECT_THAT(game.GetText("AlertBox.textContent"), testing::HasSubstr(kept));
     }
+}
+
+TEST_F(SavedGame, OneThatCannotBeOpenedEndsTheStartAndIsLeftAsItIs) {
+    Enter();
+    PlayerData::Instance().gold = 56;
+    game.Quit();
+    const fs::path save = game.GetDataFolder() / SaveFile::SAVE_PATH;
+    const std::string saved = ResourceFile{.location = save}.ReadAll();
+    const std::set<std::string> files = ListFiles(game.GetDataFolder());
+
+    fs::permissions(save, fs::perms::none);
+    WithDiskFault(DiskFault::StrictPermissions, [&] {
+        game.Start();
+        game.Tap("UIStartPage");
+        game.Until("AlertBox.btnEnter");
+        EXPECT_EQ(game.GetText("AlertBox.textTitle"), "Cannot open the save");
+        EXPECT_EQ(game.GetText("AlertBox.textContent"), fmt::format("The save {} cannot be opened: Permission denied.\n"
+                                                                    "The game closes, and the save stays as it is.",
+                                                                    save.string()));
+        game.UntilGone("LoadingMask");
+        EXPECT_FALSE(SaveProcessor::IsInited());
+        game.Tap("AlertBox.btnEnter");
+        EXPECT_FALSE(game.IsRunning());
+    });
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("The save ")));
+    EXPECT_EQ(ListFiles(game.GetDataFolder()), files);
+    fs::permissions(save, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ((ResourceFile{.location = save}.ReadAll()), saved);
+    WithDiskFault(DiskFault::StrictPermissions, [&] {
+        Enter();
+        EXPECT_EQ(PlayerData::Instance().gold, 56);
+    });
 }
 
 }  // namespace
