@@ -84,14 +84,22 @@ TEST_F(Attractions, TheCatalogueOpensAtTheLastTypeBought) {
     constexpr int kTypes = 8;
     constexpr int kBought = 4;
     std::string rows;
+    std::string levels;
+    std::string stars;
     for (int i = 0; i < kTypes; ++i) {
+        const char* separator = i == 0 ? "" : ",";
         rows += fmt::format(R"({}{{"index": {}, "buildingName": "旋转木马", "size": "small", "map": "city_a",
             "basePrice": 10, "baseRepute": 2, "basePeople": 4, "basePlayTime": 5, "baseHappyTime": 1,
             "unlockCost": 100, "unlockSort": {}, "resName": "carousel", "describe": "木马们跑了一辈子，至今没分出胜负。",
             "clickSfx": "carousel"}})",
-                            i == 0 ? "" : ",", kCarousel + i, i + 1);
+                            separator, kCarousel + i, i + 1);
+        levels +=
+            fmt::format(R"({}{{"buildingId": {}, "level": 0, "quality": 1, "cost": 10}})", separator, kCarousel + i);
+        stars += fmt::format(R"({}{{"buildingId": {}, "star": 0}})", separator, kCarousel + i);
     }
     UseTable("building", "[" + rows + "]");
+    UseTable("building_level", "[" + levels + "]");
+    UseTable("building_star", "[" + stars + "]");
     StartInPark({.adjust = [] {
         for (int i = 0; i < kBought; ++i) Park().GetBuildingData(kCarousel + i)->isUnlock = true;
     }});

@@ -9,6 +9,7 @@
 
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::Gt;
 using testing::StartsWith;
@@ -16,6 +17,9 @@ using testing::StartsWith;
 constexpr double kTimeAway = 3600;
 constexpr std::string_view kCutShort = R"([{"index": 1, "na)";
 const std::string kNestedTooDeep = Nest(100000, "[", "", "]");
+/// Whole tables that hold nothing to use.
+constexpr std::string_view kNoRow = "[]";
+constexpr std::string_view kBlankRow = "[{}]";
 
 struct Damage {
     const char* table;
@@ -46,14 +50,21 @@ protected:
 
 TEST_F(BrokenTable, ThatTheParkNeedsEndsTheLoadingWithAnAlertAndLeavesTheSaveAlone) {
     const std::string saved = ReadSaveFile();
-    const Damage cases[] = {
+    const Damage unreadable[] = {
         {"building_level", kCutShort},     {"map", kNestedTooDeep},
         {"building", kCutShort},           {"global", kNestedTooDeep},
         {"citizen_res_config", kCutShort}, {"achievement_condition", kCutShort},
         {"localization", kCutShort},       {"slot", kCutShort},
+        {"building_star", kCutShort},      {"match", kCutShort},
     };
+    std::vector<Damage> cases;
+    for (const auto& [table, json] : unreadable) {
+        cases.insert(cases.end(), {{table, json}, {table, kNoRow}});
+        // A match with no field set is still one that the calendar and the tutorial can hold.
+        if (std::string_view(table) != "match") cases.push_back({table, kBlankRow});
+    }
     for (const Damage& damage : cases) {
-        SCOPED_TRACE(damage.table);
+        SCOPED_TRACE(fmt::format("{} as {}", damage.table, damage.json.substr(0, 20)));
         Break(damage);
         game.Tap("UIStartPage");
         game.Until("AlertBox.btnEnter");
@@ -94,8 +105,15 @@ TEST_F(BrokenTable, ThatTheParkCanDoWithoutLetsItPlayOnWithTheTimeAwayPaid) {
         {"UIHUD.btnPublic", "UICircusPublic"}, {"UIHUD.btnAchievement", "UIAchievement"},
         {"UIHUD.btnSettings", "UISetting"},    {"UIHUD.btnAddDiamond", "UIPay"},
     };
-    for (const Damage& damage : {Damage{"building_star", kCutShort}, Damage{"story", kNestedTooDeep}}) {
-        SCOPED_TRACE(damage.table);
+    std::vector<Damage> cases = {{"circus_dev", kCutShort}, {"story", kNestedTooDeep}};
+    for (const char* table : {"circus_dev", "circus_dev_public", "achievement", "chat", "satisfaction", "park_level",
+                              "unlock_function", "guide", "pay", "pay_exchange", "story", "cash", "cash_exchange"}) {
+        cases.push_back({table, kNoRow});
+    }
+    for (const Damage& damage : cases) {
+        SCOPED_TRACE(fmt::format("{} as {}", damage.table, damage.json.substr(0, 20)));
+        const std::string path = fmt::format("config/{}.json", damage.table);
+        const int linesBefore = log.Count(path + ":");
         Break(damage);
         EnterPark(game);
         game.Until("UICircusIdle.btnClose");
@@ -113,7 +131,9 @@ TEST_F(BrokenTable, ThatTheParkCanDoWithoutLetsItPlayOnWithTheTimeAwayPaid) {
             Press(fmt::format("{}.btnClose", window));
             EXPECT_FALSE(game.IsVisible(window));
         }
-        EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith(fmt::format("config/{}.json", damage.table))));
+        // One line of the log says what is wrong with the file, whether the park could read it or not.
+        EXPECT_EQ(log.Count(path + ":") - linesBefore, 1);
+        EXPECT_THAT(log.TakeErrors(), Each(StartsWith(path)));
         game.Quit();
         Mend(damage);
     }

@@ -110,6 +110,12 @@ std::string AchievementFactory::FindFault(const std::string& map, Arguments argu
     }
 }
 
+std::vector<AchievementType> AchievementFactory::GetTypes() const {
+    std::vector<AchievementType> types;
+    for (const auto& [type, create] : _handleMap) types.push_back(type);
+    return types;
+}
+
 std::unique_ptr<AchievementShowData> AchievementFactory::Describe(const std::string& map, Arguments arguments) const {
     const int type = ParseNumber<int>(Argument(arguments, 0));
     const auto* cfg = AchievementConditionConfig::Instance().GetCfg(type);

@@ -15,6 +15,8 @@ public:
     std::unique_ptr<AchievementShowData> CreateShowData(const std::string& map, Arguments arguments) const;
     /// Why no record can be made of that condition, or nothing. Needs the tables, but no save.
     std::string FindFault(const std::string& map, Arguments arguments) const;
+    /// The condition types that it can make records of, each of which needs its text in the condition table.
+    std::vector<AchievementType> GetTypes() const;
 
 private:
     /// Reads the record's arguments into its name, target and subject. Throws `std::invalid_argument`.

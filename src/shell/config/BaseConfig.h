@@ -23,6 +23,7 @@ public:
 
     /// In file order.
     const Records& GetRecords() const { return _rawConfig; }
+    bool IsEmpty() const override { return _rawConfig.empty(); }
     void RequireExactFields(std::string_view json) const override { Json::Parse<Records>(json, JsonMembers::Exact); }
 
 protected:

@@ -9,6 +9,7 @@ const std::string& CitizenResConfig::RandomCitizenPath() const {
 
 void CitizenResConfig::InitConfig() {
     for (const auto& record : _rawConfig) {
+        if (record.loadPath.empty()) Reject(record, "has no loadPath");
         if (!_loadPath2Cfg.emplace(record.loadPath, record).second) Reject(record, "repeats loadPath");
         citizenList.push_back(record);
     }

@@ -19,6 +19,7 @@ public:
     void OnLoadCompleted(std::string_view json);
     /// Whether the last `Init` found the file and indexed every record of it.
     bool IsLoaded() const { return _isLoaded; }
+    virtual bool IsEmpty() const = 0;
     /// Throws `JsonError` when a record of `json` lacks a field or has an unknown one, both of which loading allows.
     virtual void RequireExactFields(std::string_view json) const = 0;
 

@@ -6,5 +6,7 @@
 
 /// Every table of the game, in the order in which they are loaded.
 std::vector<ConfigTable*> GetConfigTables();
-/// Those that the park cannot be played without. When one of them fails to load, the save is not read.
-std::vector<const ConfigTable*> GetRequiredTables();
+/// Those that the park cannot be played without and that failed to load, hold no record or lack what the park needs
+/// of them, each with its reason in the log. When there are any, the save is not read. Each other table that holds no
+/// record gets a line in the log too. Asked once, when all have loaded.
+std::vector<const ConfigTable*> FindBrokenRequiredTables();

@@ -14,6 +14,9 @@ const SceneConfigData& SceneConfig::GetDefaultScene() const {
 }
 
 void SceneConfig::InitConfig() {
+    for (const auto& record : _rawConfig) {
+        if (record.name.empty()) Reject(record, "has no name");
+    }
     IndexUnique(_srcMap, &SceneConfigData::name);
     sceneList = SortedBy(&SceneConfigData::unlockSort);
 }

@@ -23,9 +23,7 @@ constexpr const char* kBrokenTablesAlertPath = "UI/start/BrokenTablesAlert";
 
 std::vector<std::string> ListBrokenRequiredTables() {
     std::vector<std::string> paths;
-    for (const ConfigTable* table : GetRequiredTables()) {
-        if (!table->IsLoaded()) paths.push_back(table->path);
-    }
+    for (const ConfigTable* table : FindBrokenRequiredTables()) paths.push_back(table->path);
     return paths;
 }
 

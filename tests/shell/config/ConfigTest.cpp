@@ -3,6 +3,7 @@
 #include "shell/config/BuildingConfig.h"
 #include "shell/config/BuildingStarConfig.h"
 #include "shell/config/CashConfig.h"
+#include "shell/config/ConfigTables.h"
 #include "shell/config/DevPublicConfig.h"
 #include "shell/config/GlobalConfig.h"
 #include "shell/config/MatchConfig.h"
@@ -40,6 +41,7 @@ protected:
 TEST_F(Tables, TheShippedOnesLoadWithoutAFault) {
     LoadTables();
     EXPECT_EQ(log.Count("load completed"), 23);
+    EXPECT_THAT(FindBrokenRequiredTables(), IsEmpty());
     EXPECT_THAT(log.TakeErrors(), IsEmpty());
 }
 

@@ -203,7 +203,7 @@ TEST_F(SavedGame, ATableThatFailsToLoadCostsNoProgress) {
     SceneData::Current().SetHistorySatisfaction(100);
     game.Quit();
 
-    for (const char* table : {"park_level", "building_star", "satisfaction"}) {
+    for (const char* table : {"park_level", "satisfaction"}) {
         UseTable(table, "[");
     }
     Enter();
