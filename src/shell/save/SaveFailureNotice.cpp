@@ -3,12 +3,17 @@
 #include <cerrno>
 
 #include "engine/platform/Device.h"
+#include "engine/ui/Utf8.h"
 #include "shell/GlobalData.h"
 #include "shell/config/LocalizationConfig.h"
 #include "shell/config/Translate.h"
 #include "shell/ui/CommonUI.h"
 
 namespace {
+
+constexpr const char* kCannotSaveAlertPath = "UI/Common/CannotSaveAlert";
+/// As many characters of the folder as the alert holds with room to spare, beside the longest reason.
+constexpr size_t kMostFolderCharacters = 300;
 
 using Translate = std::string (*)(std::string_view);
 
@@ -36,6 +41,18 @@ std::string DescribeFailure(const SaveOutcome& failure, Translate translate) {
     return FillText(translate("读写文件出错（{0}）"), details);
 }
 
+/// A longer folder keeps its start and its end, which tell the most. The log has it whole.
+std::string AbridgeFolder(std::string_view folder) {
+    const size_t length = Utf8::Length(folder);
+    if (length <= kMostFolderCharacters) return std::string(folder);
+    const size_t kept = (kMostFolderCharacters - 1) / 2;
+    std::string_view end = folder;
+    for (size_t i = 0; i < kept; ++i) Utf8::Take(end);
+    const std::string_view start = folder.substr(0, folder.size() - end.size());
+    for (size_t i = kept; i < length - kept; ++i) Utf8::Take(end);
+    return fmt::format("{}…{}", start, end);
+}
+
 std::string DescribeLoss(const SaveOutcome& failure, Translate translate) {
     const std::string arguments[] = {DescribeFailure(failure, translate), FileManager::Instance().GetPath("")};
     return FillText(translate("游戏无法存档，上次存档后的进度已经丢失。\n原因：{0}。\n文件夹：{1}"), arguments);
@@ -57,7 +74,9 @@ void SaveFailureNotice::WarnOfLossAtQuit(const SaveOutcome& failure) {
 void SaveFailureNotice::Hear(const SaveOutcome& outcome) {
     const bool wasFailing = std::exchange(_isFailing, !outcome.isSaved);
     if (!_isFailing || wasFailing) return;
-    CommonUI::ShowAlert(Tr("无法存档"), Tr("原因：{0}。\n文件夹：{1}\n"
-                                           "游戏会继续尝试存档。若在此之前关闭游戏，上次存档后的进度将会丢失。",
-                                           DescribeFailure(outcome, Tr), FileManager::Instance().GetPath("")));
+    CommonUI::ShowAlert(Tr("无法存档"),
+                        Tr("原因：{0}。\n文件夹：{1}\n"
+                           "游戏会继续尝试存档。若在此之前关闭游戏，上次存档后的进度将会丢失。",
+                           DescribeFailure(outcome, Tr), AbridgeFolder(FileManager::Instance().GetPath(""))),
+                        {}, kCannotSaveAlertPath);
 }

@@ -1,7 +1,9 @@
 #include "engine/assets/Resources.h"
+#include "engine/ui/Text.h"
 #include "framework/file/FileManager.h"
 #include "shell/GlobalData.h"
 #include "shell/player/PlayerData.h"
+#include "shell/save/SaveFailureNotice.h"
 #include "shell/save/SaveProcessor.h"
 #include "support/DiskFaults.h"
 #include "support/ParkTest.h"
@@ -91,6 +93,33 @@ TEST_F(UnsavedProgress, IsToldOnceInEitherLanguageAndSavedOnceTheDiskTakesItAgai
         EXPECT_FALSE(game.IsVisible("AlertBox")) << "a save that gets through says nothing";
         ReadBack();
         EXPECT_GE(Coins(), earned);
+    }
+}
+
+TEST_F(UnsavedProgress, IsToldInAnAlertThatFitsAnyFolderInEitherLanguage) {
+    // The longest words that the system has for a failure.
+    const SaveOutcome failure{.isSaved = false, .error = std::make_error_code(std::errc::illegal_byte_sequence)};
+    for (const char* language : {LanguageEnum::English, LanguageEnum::Chinese}) {
+        StartInPark({.adjust = [language] { PlayerData::Instance().SetLanguage(language); }});
+        for (const size_t length : {200, 1000}) {
+            SCOPED_TRACE(fmt::format("{} characters in {}", length, language));
+            std::string folder = "/home/player/.local/share/";
+            while (folder.size() < length) folder += "shared-games-";
+            folder.resize(length - 1);
+            folder += '/';
+
+            FileManager& files = FileManager::Instance();
+            const std::string dataFolder = files.GetPath("");
+            files.SetFilePath(folder);
+            SaveFailureNotice().Hear(failure);
+            files.SetFilePath(dataFolder);
+
+            game.Until("AlertBox");
+            EXPECT_FALSE(game.Find("AlertBox.textContent").GetComponent<Text>()->IsOverflowing());
+            const std::string told = TakeAlert();
+            EXPECT_THAT(told, AllOf(HasSubstr(folder.substr(0, 100)), HasSubstr(folder.substr(length - 100))));
+            EXPECT_EQ(told.find(folder) != std::string::npos, length == 200) << "only a folder too long is abridged";
+        }
     }
 }
 
