@@ -4,7 +4,6 @@
 
 #include "engine/platform/Device.h"
 #include "engine/ui/Utf8.h"
-#include "shell/GlobalData.h"
 #include "shell/config/LocalizationConfig.h"
 #include "shell/config/Translate.h"
 #include "shell/ui/CommonUI.h"
@@ -61,14 +60,8 @@ std::string DescribeLoss(const SaveOutcome& failure, Translate translate) {
 }  // namespace
 
 void SaveFailureNotice::WarnOfLossAtQuit(const SaveOutcome& failure) {
-    std::string title = Tr("进度未能保存");
-    std::string text = DescribeLoss(failure, Tr);
-    // The desktop draws the box, perhaps with fonts that lack Chinese, so the English comes too.
-    if (GlobalData::Instance().IsChinese()) {
-        title += " / " + English("进度未能保存");
-        text += "\n\n" + DescribeLoss(failure, English);
-    }
-    Device::Current().ShowMessage(title, text);
+    // In English for every player: the desktop draws the box, in fonts that may lack Chinese.
+    Device::Current().ShowMessage(English("进度未能保存"), DescribeLoss(failure, English));
 }
 
 void SaveFailureNotice::Hear(const SaveOutcome& outcome) {

@@ -19,6 +19,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 using testing::StartsWith;
+using testing::Truly;
 
 constexpr double kSaveInterval = 30;
 
@@ -130,17 +131,20 @@ TEST_F(UnsavedProgress, IsToldOfInABoxOfTheDesktopsWhenTheGameQuitsWithoutSaving
         DiskFault fault;
         const char* language;
         double secondsPlayed;
-        const char* lost;
+        const char* reason;
     };
     const Case cases[] = {
         {"closing the window", [](Driver& game) { game.Quit(); }, DiskFault::ReadOnlyFolder, LanguageEnum::English,
-         kSaveInterval, "the progress since the last save is lost"},
+         kSaveInterval, "the folder does not allow writing"},
         {"the back key twice",
          [](Driver& game) {
              game.Back();
              game.Back();
          },
-         DiskFault::FullDisk, LanguageEnum::Chinese, 0, "上次存档后的进度已经丢失"},
+         DiskFault::FullDisk, LanguageEnum::Chinese, 0, "the disk is full"},
+    };
+    const auto isAscii = [](const std::string& text) {
+        return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.way);
@@ -151,9 +155,10 @@ TEST_F(UnsavedProgress, IsToldOfInABoxOfTheDesktopsWhenTheGameQuitsWithoutSaving
         });
         ASSERT_FALSE(game.IsRunning());
         EXPECT_THAT(log.TakeErrors(), Each(StartsWith("save error: ")));
-        // The desktop's fonts may lack Chinese, so the box always says it in English as well.
+        // The desktop's fonts may lack Chinese, so the box is in English for every player.
         EXPECT_THAT(game.device.messages,
-                    ElementsAre(AllOf(HasSubstr(each.lost), HasSubstr("the progress since the last save is lost"),
+                    ElementsAre(AllOf(StartsWith("Progress not saved\n"), Truly(isAscii),
+                                      HasSubstr("the progress since the last save is lost"), HasSubstr(each.reason),
                                       HasSubstr(game.GetDataFolder().string()))));
 
         game.device.messages.clear();
