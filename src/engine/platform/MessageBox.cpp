@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/platform/QuitSignals.h"
 #include "engine/ui/Utf8.h"
 
 namespace {
@@ -39,6 +40,10 @@ bool ShowMessageBox(const std::string& title, const std::string& text) {
     // Without a display SDL still runs a helper program for the box, which complains on standard error and is then
     // taken for a box that was shown.
     if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) return false;
+    // Nobody may be there to close the box, as at a logout. The box is the last thing that the game does, so a signal
+    // that comes while it waits ends the game at once.
+    const QuitSignals ending(QuitSignals::Answer::EndAtOnce);
+    if (QuitSignals::HaveCome()) return false;
     // SDL opens a display of its own for the box, so this works before the window exists and after it has gone.
     return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), WrapForMessageBox(text).c_str(), nullptr) == 0;
 }

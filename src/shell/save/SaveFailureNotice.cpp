@@ -1,7 +1,9 @@
 #include "shell/save/SaveFailureNotice.h"
 
+#include <algorithm>
 #include <cerrno>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/Utf8.h"
 #include "shell/config/LocalizationConfig.h"
@@ -60,8 +62,13 @@ std::string DescribeLoss(const SaveOutcome& failure, Translate translate) {
 }  // namespace
 
 void SaveFailureNotice::WarnOfLossAtQuit(const SaveOutcome& failure) {
+    const std::string text = DescribeLoss(failure, English);
+    // Also where it can be read when there is no box, as at a logout, or after the box has been closed.
+    std::string line = text;
+    std::ranges::replace(line, '\n', ' ');
+    Log::Error("{}", line);
     // In English for every player: the desktop draws the box, in fonts that may lack Chinese.
-    Device::Current().ShowMessage(English("进度未能保存"), DescribeLoss(failure, English));
+    Device::Current().ShowMessage(English("进度未能保存"), text);
 }
 
 void SaveFailureNotice::Hear(const SaveOutcome& outcome) {

@@ -12,11 +12,14 @@
 namespace {
 
 using testing::AllOf;
+using testing::AnyOf;
+using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::Ge;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 using testing::StartsWith;
 using testing::Truly;
@@ -154,18 +157,21 @@ TEST_F(UnsavedProgress, IsToldOfInABoxOfTheDesktopsWhenTheGameQuitsWithoutSaving
             each.quit(game);
         });
         ASSERT_FALSE(game.IsRunning());
-        EXPECT_THAT(log.TakeErrors(), Each(StartsWith("save error: ")));
+        const auto lost = AllOf(HasSubstr("the progress since the last save is lost"), HasSubstr(each.reason),
+                                HasSubstr(game.GetDataFolder().string()));
+        // Said in the log as well, for when no box can be shown or once it has been closed.
+        const auto told = AllOf(StartsWith("The game could not save"), Not(HasSubstr("\n")), lost);
+        EXPECT_THAT(log.TakeErrors(), AllOf(Contains(told).Times(1), Each(AnyOf(StartsWith("save error: "), told))));
         // The desktop's fonts may lack Chinese, so the box is in English for every player.
-        EXPECT_THAT(game.device.messages,
-                    ElementsAre(AllOf(StartsWith("Progress not saved\n"), Truly(isAscii),
-                                      HasSubstr("the progress since the last save is lost"), HasSubstr(each.reason),
-                                      HasSubstr(game.GetDataFolder().string()))));
+        EXPECT_THAT(game.device.messages, ElementsAre(AllOf(StartsWith("Progress not saved\n"), lost, Truly(isAscii))));
+        EXPECT_TRUE(game.HasQuitFailed()) << "the game ends with a failure";
 
         game.device.messages.clear();
         game.Start();
         EnterPark(game);
         game.Quit();
         EXPECT_THAT(game.device.messages, IsEmpty()) << "a quit that saves says nothing";
+        EXPECT_FALSE(game.HasQuitFailed());
     }
 }
 
