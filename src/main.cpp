@@ -23,8 +23,7 @@ int main(int argc, char** argv) {
         options.checkDataFolder = &SaveFile::RequireOpenable;
 
         PosterVideoService video;
-        RunOnDesktop(options, kFirstScene, video);
-        return 0;
+        return RunOnDesktop(options, kFirstScene, video);
     } catch (const std::exception& failure) {
         std::cerr << failure.what() << '\n';
         // A player who starts the game from the desktop's menu has no terminal to read it in.

@@ -62,6 +62,10 @@ public:
     bool IsQuitRequested() const { return _quitRequested; }
     /// Runs the quit callbacks. Destroying the application without it is what a crash looks like to the game.
     void Quit();
+    /// Marks a run that ends worse than it should, as when its last save failed, so that the process says so with
+    /// its exit status.
+    void SetFailed() { _failed = true; }
+    bool HasFailed() const { return _failed; }
 
     /// In pixels, without any side bars.
     Vec2 GetScreenSize() const { return _options.screenSize; }
@@ -102,6 +106,7 @@ private:
     double _lastFrameAt = 0;
     bool _paused = false;
     bool _quitRequested = false;
+    bool _failed = false;
 };
 
 /// The running application's one `T`, made on first use and destroyed after the scene, newest first. This takes the

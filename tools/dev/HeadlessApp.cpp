@@ -33,7 +33,9 @@ void HeadlessApp::Launch() {
 }
 
 void HeadlessApp::Quit() {
-    if (_app) _app->Quit();
+    if (!_app) return;
+    _app->Quit();
+    _hasQuitFailed = _app->HasFailed();
     Kill();
 }
 

@@ -47,6 +47,9 @@ public:
     /// Ends it without its quit callbacks.
     void Kill();
     bool IsRunning() const { return _app.has_value(); }
+    /// Whether the last application to quit in the ordinary way marked its run as failed, for an exit status other
+    /// than 0.
+    bool HasQuitFailed() const { return _hasQuitFailed; }
     /// Throws when none is running.
     Application& GetApp();
     const std::filesystem::path& GetDataFolder() const;
@@ -79,4 +82,5 @@ private:
     std::unique_ptr<RewardedVideoService> _poster;
     std::unique_ptr<StoreService> _store;
     std::optional<Application> _app;
+    bool _hasQuitFailed = false;
 };

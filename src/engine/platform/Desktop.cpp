@@ -1,6 +1,7 @@
 #include "engine/platform/Desktop.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <random>
 #include <thread>
 
@@ -11,6 +12,7 @@
 #include "engine/platform/AssetFolder.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DesktopDevice.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/platform/ScreenShape.h"
 #include "engine/platform/StoreService.h"
 #include "engine/platform/SystemClock.h"
@@ -37,7 +39,9 @@ private:
 
 }  // namespace
 
-void RunOnDesktop(const DesktopOptions& options, const std::string& firstScene, RewardedVideoService& video) {
+int RunOnDesktop(const DesktopOptions& options, const std::string& firstScene, RewardedVideoService& video) {
+    // From the first moment to the last, so that a signal never cuts short the final save.
+    const QuitSignals signals(QuitSignals::Answer::Note);
     const std::filesystem::path assets = FindAssetFolder();
     const DataFolder data(options.dataFolder.empty() ? DataFolder::GetDefaultPath() : options.dataFolder);
     if (options.checkDataFolder) options.checkDataFolder(data.GetPath());
@@ -79,4 +83,5 @@ void RunOnDesktop(const DesktopOptions& options, const std::string& firstScene, 
         pacer.WaitForNextFrame(device.GetTargetFrameRate());
     }
     app.Quit();
+    return app.HasFailed() ? EXIT_FAILURE : EXIT_SUCCESS;
 }

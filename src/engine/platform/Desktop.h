@@ -21,6 +21,6 @@ struct DesktopOptions {
     std::function<void(const std::filesystem::path&)> checkDataFolder;
 };
 
-/// Runs an application in a window, from its first scene until it quits. Throws a sentence for the player when the
-/// machine lacks something that it needs.
-void RunOnDesktop(const DesktopOptions& options, const std::string& firstScene, RewardedVideoService& video);
+/// Runs an application in a window, from its first scene until it quits, and returns the process's exit status. Throws
+/// a sentence for the player when the machine lacks something that it needs.
+int RunOnDesktop(const DesktopOptions& options, const std::string& firstScene, RewardedVideoService& video);

@@ -6,6 +6,7 @@
 
 #include "engine/Application.h"
 #include "engine/input/InputFeed.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/platform/ScreenShape.h"
 #include "engine/platform/Window.h"
 
@@ -28,6 +29,7 @@ void HandleKey(const SDL_KeyboardEvent& event) {
 void WindowEvents::Pump() {
     if (_minimised) SDL_WaitEventTimeout(nullptr, kLongestSleepMs);
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    if (QuitSignals::HaveCome()) Application::Current().RequestQuit();
 }
 
 void WindowEvents::Handle(const SDL_Event& event) {

@@ -10,7 +10,8 @@ class Window;
 union SDL_Event;
 
 /// Makes the desktop a phone: the left button is a finger, Escape is the back key, and a minimised window is an
-/// application in the background. Closing the window, SIGINT and SIGTERM ask the application to quit.
+/// application in the background. Closing the window asks the application to quit, and so does a signal that
+/// `QuitSignals` has noted.
 class WindowEvents {
 public:
     explicit WindowEvents(const Window& window) : _window(window) {}

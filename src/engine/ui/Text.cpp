@@ -64,7 +64,8 @@ void Text::Paint(Painter& painter) const {
 
 void Text::Bind(Fields& fields) {
     Graphic::Bind(fields);
-    BIND_FIELDS(fields, _text, _fontSize, _minSize, _lineHeight, _drop, _wrap, _maxWidth, outline, outlineColor);
+    BIND_FIELDS(fields, _text, _fontSize, _minSize, _lineHeight, _drop, _wrap, _breakWords, _maxWidth, outline,
+                outlineColor);
     _align = ReadAlignment(fields.GetElement());
     _fit = ReadFit(fields.GetElement());
 }
@@ -87,7 +88,7 @@ Vec2 Text::GetRoom() const {
 }
 
 bool Text::Fits(Vec2 room) const {
-    return !_layout.HasSplitWord() && glm::all(glm::lessThanEqual(_layout.GetSize(), room + 0.5f));
+    return (_breakWords || !_layout.HasSplitWord()) && glm::all(glm::lessThanEqual(_layout.GetSize(), room + 0.5f));
 }
 
 void Text::PaintLetters(Painter& painter, bool asOutline) const {

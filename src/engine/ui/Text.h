@@ -52,6 +52,8 @@ private:
     /// How far the outline is repeated below the letters.
     float _drop = 0;
     bool _wrap = true;
+    /// Whether a word too long for a line may break where the line ends, instead of shrinking the text until it fits.
+    bool _breakWords = false;
     /// Fractions from the bottom left.
     Vec2 _align{0.5f};
     glm::bvec2 _fit{false};

@@ -6,7 +6,8 @@
 /// got through, and at a quit whose final save fails.
 class SaveFailureNotice {
 public:
-    /// In a box of the desktop's own, since the game's window is going away with the progress since the last save.
+    /// In a box of the desktop's own, since the game's window is going away with the progress since the last save, and
+    /// in the log.
     static void WarnOfLossAtQuit(const SaveOutcome& failure);
 
     /// Shows an alert for the first failure of the run, and for the first after a write that got through.

@@ -60,7 +60,9 @@ void SaveProcessor::OnQuit() {
     _saveProxy.Stop();
     // The final save has been tried by now, by GameInit, which starts every module and so quits before them.
     const auto outcome = _file->TakeOutcome();
-    if (outcome && !outcome->isSaved) SaveFailureNotice::WarnOfLossAtQuit(*outcome);
+    if (!outcome || outcome->isSaved) return;
+    Application::Current().SetFailed();
+    SaveFailureNotice::WarnOfLossAtQuit(*outcome);
 }
 
 void SaveProcessor::Hear(const SaveOutcome& outcome) {

@@ -88,10 +88,10 @@ void CommonUI::ShowADConfirm(std::string title, std::string content, bool needMa
          std::move(confirmText), std::move(cancelText)});
 }
 
-void CommonUI::ShowAlert(std::string title, std::string content, Callback<> closeCallback) {
+void CommonUI::ShowAlert(std::string title, std::string content, Callback<> closeCallback, const char* path) {
     auto fill = [title = std::move(title), content = std::move(content),
                  onClose = std::move(closeCallback)](AlertBox& box) { box.SetData(title, content, onClose); };
-    ShowBox<AlertBox>("UI/Common/Alert", std::move(fill));
+    ShowBox<AlertBox>(path, std::move(fill));
 }
 
 void CommonUI::ShowToast(std::string content, float toastTimeSec, float fadeOutTime) {

@@ -17,7 +17,9 @@ void ShowConfirm(std::string title, std::string content, bool needMask, Callback
 /// The confirm box that offers a video.
 void ShowADConfirm(std::string title, std::string content, bool needMask, Callback<> onConfirm,
                    Callback<> onCancel = {}, std::string confirmText = {}, std::string cancelText = {});
-void ShowAlert(std::string title, std::string content, Callback<> closeCallback = {});
+/// `path` names another alert template, for a content that needs more room.
+void ShowAlert(std::string title, std::string content, Callback<> closeCallback = {},
+               const char* path = "UI/Common/Alert");
 void ShowToast(std::string content, float toastTimeSec = 1.2f, float fadeOutTime = 1);
 
 /// Blocks the screen until the returned id is closed. The mask shows the text of the oldest open request.

@@ -1,4 +1,5 @@
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/MessageBox.h"
 #include "engine/platform/ScreenShape.h"
 #include "engine/platform/Settings.h"
 #include "support/EngineTest.h"
@@ -63,4 +64,25 @@ TEST(ScreenShape, OnlyADrawableSizeIsRead) {
     for (const char* text : {"", "540", "540x", "x960", "0x0", "-540x960", "540x960x1", "540x99999999999"}) {
         EXPECT_THROW(ParseScreenSize(text), std::invalid_argument) << text;
     }
+}
+
+TEST(MessageBoxText, IsWrappedToFitASmallScreen) {
+    const auto repeat = [](std::string_view text, int times) {
+        std::string repeated;
+        for (int i = 0; i < times; ++i) repeated += text;
+        return repeated;
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        // At spaces, and after a folder's slash.
+        {"The font Quicksand Bold, installed as /usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf, cannot be "
+         "read: unknown file format.",
+         "The font Quicksand Bold, installed as /usr/share/fonts/\ntruetype/quicksand/Quicksand-Bold.ttf, cannot be "
+         "read:\nunknown file format."},
+        // Inside a word that no line holds, counted in characters.
+        {"Folder: /" + repeat("x", 70) + "/", "Folder: /\n" + repeat("x", 60) + "\n" + repeat("x", 10) + "/"},
+        {repeat("é", 65), repeat("é", 60) + "\n" + repeat("é", 5)},
+        // Its own line breaks stay, and so does a line that fits.
+        {"Reason: the disk is full.\n\nFolder: /home/player/", "Reason: the disk is full.\n\nFolder: /home/player/"},
+    };
+    for (const auto& [text, wrapped] : cases) EXPECT_EQ(WrapForMessageBox(text), wrapped);
 }

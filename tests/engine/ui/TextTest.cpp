@@ -49,6 +49,18 @@ TEST_F(Labels, ShrinkToFitAndReportWhatCannotBeShown) {
     EXPECT_EQ(text.FindMissingGlyphs(), "\U0001F3AA");
 }
 
+TEST_F(Labels, BreakAWordTooLongForALineOnlyWhereAllowed) {
+    Show(R"(<node name="whole" size="80 0"><Text fontSize="20" minSize="20"/></node>
+            <node name="broken" size="80 0"><Text fontSize="20" minSize="20" breakWords="true"/></node>)");
+    for (const char* name : {"whole", "broken"}) Get<Text>(name).SetText("/home/bigtopparkplayer/");
+    EXPECT_TRUE(Get<Text>("whole").IsOverflowing());
+    const Text& broken = Get<Text>("broken");
+    EXPECT_FALSE(broken.IsOverflowing());
+    EXPECT_EQ(broken.GetTextLayout().GetScale(), 1) << "it need not shrink";
+    EXPECT_GE(broken.GetTextLayout().GetLines().size(), 3u);
+    EXPECT_LE(broken.GetTextLayout().GetSize().x, 80);
+}
+
 TEST_F(Labels, GrowTheGroupsAroundThem) {
     Show(R"(<node name="row"><Row fit="both" spacing="10" padding="5"/>
               <node size="40"/><node size="99" active="false"/><label name="label" fontSize="20" fit="both"/>

@@ -1,7 +1,9 @@
 #include "engine/assets/Resources.h"
+#include "engine/ui/Text.h"
 #include "framework/file/FileManager.h"
 #include "shell/GlobalData.h"
 #include "shell/player/PlayerData.h"
+#include "shell/save/SaveFailureNotice.h"
 #include "shell/save/SaveProcessor.h"
 #include "support/DiskFaults.h"
 #include "support/ParkTest.h"
@@ -10,13 +12,17 @@
 namespace {
 
 using testing::AllOf;
+using testing::AnyOf;
+using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::Ge;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 using testing::StartsWith;
+using testing::Truly;
 
 constexpr double kSaveInterval = 30;
 
@@ -94,6 +100,33 @@ TEST_F(UnsavedProgress, IsToldOnceInEitherLanguageAndSavedOnceTheDiskTakesItAgai
     }
 }
 
+TEST_F(UnsavedProgress, IsToldInAnAlertThatFitsAnyFolderInEitherLanguage) {
+    // The longest words that the system has for a failure.
+    const SaveOutcome failure{.isSaved = false, .error = std::make_error_code(std::errc::illegal_byte_sequence)};
+    for (const char* language : {LanguageEnum::English, LanguageEnum::Chinese}) {
+        StartInPark({.adjust = [language] { PlayerData::Instance().SetLanguage(language); }});
+        for (const size_t length : {200, 1000}) {
+            SCOPED_TRACE(fmt::format("{} characters in {}", length, language));
+            std::string folder = "/home/player/.local/share/";
+            while (folder.size() < length) folder += "shared-games-";
+            folder.resize(length - 1);
+            folder += '/';
+
+            FileManager& files = FileManager::Instance();
+            const std::string dataFolder = files.GetPath("");
+            files.SetFilePath(folder);
+            SaveFailureNotice().Hear(failure);
+            files.SetFilePath(dataFolder);
+
+            game.Until("AlertBox");
+            EXPECT_FALSE(game.Find("AlertBox.textContent").GetComponent<Text>()->IsOverflowing());
+            const std::string told = TakeAlert();
+            EXPECT_THAT(told, AllOf(HasSubstr(folder.substr(0, 100)), HasSubstr(folder.substr(length - 100))));
+            EXPECT_EQ(told.find(folder) != std::string::npos, length == 200) << "only a folder too long is abridged";
+        }
+    }
+}
+
 TEST_F(UnsavedProgress, IsToldOfInABoxOfTheDesktopsWhenTheGameQuitsWithoutSaving) {
     struct Case {
         const char* way;
@@ -101,17 +134,20 @@ TEST_F(UnsavedProgress, IsToldOfInABoxOfTheDesktopsWhenTheGameQuitsWithoutSaving
         DiskFault fault;
         const char* language;
         double secondsPlayed;
-        const char* lost;
+        const char* reason;
     };
     const Case cases[] = {
         {"closing the window", [](Driver& game) { game.Quit(); }, DiskFault::ReadOnlyFolder, LanguageEnum::English,
-         kSaveInterval, "the progress since the last save is lost"},
+         kSaveInterval, "the folder does not allow writing"},
         {"the back key twice",
          [](Driver& game) {
              game.Back();
              game.Back();
          },
-         DiskFault::FullDisk, LanguageEnum::Chinese, 0, "上次存档后的进度已经丢失"},
+         DiskFault::FullDisk, LanguageEnum::Chinese, 0, "the disk is full"},
+    };
+    const auto isAscii = [](const std::string& text) {
+        return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.way);
@@ -121,17 +157,21 @@ TEST_F(UnsavedProgress, IsToldOfInABoxOfTheDesktopsWhenTheGameQuitsWithoutSaving
             each.quit(game);
         });
         ASSERT_FALSE(game.IsRunning());
-        EXPECT_THAT(log.TakeErrors(), Each(StartsWith("save error: ")));
-        // The desktop's fonts may lack Chinese, so the box always says it in English as well.
-        EXPECT_THAT(game.device.messages,
-                    ElementsAre(AllOf(HasSubstr(each.lost), HasSubstr("the progress since the last save is lost"),
-                                      HasSubstr(game.GetDataFolder().string()))));
+        const auto lost = AllOf(HasSubstr("the progress since the last save is lost"), HasSubstr(each.reason),
+                                HasSubstr(game.GetDataFolder().string()));
+        // Said in the log as well, for when no box can be shown or once it has been closed.
+        const auto told = AllOf(StartsWith("The game could not save"), Not(HasSubstr("\n")), lost);
+        EXPECT_THAT(log.TakeErrors(), AllOf(Contains(told).Times(1), Each(AnyOf(StartsWith("save error: "), told))));
+        // The desktop's fonts may lack Chinese, so the box is in English for every player.
+        EXPECT_THAT(game.device.messages, ElementsAre(AllOf(StartsWith("Progress not saved\n"), lost, Truly(isAscii))));
+        EXPECT_TRUE(game.HasQuitFailed()) << "the game ends with a failure";
 
         game.device.messages.clear();
         game.Start();
         EnterPark(game);
         game.Quit();
         EXPECT_THAT(game.device.messages, IsEmpty()) << "a quit that saves says nothing";
+        EXPECT_FALSE(game.HasQuitFailed());
     }
 }
 

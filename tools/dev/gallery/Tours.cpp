@@ -1,9 +1,11 @@
 #include "dev/gallery/Tours.h"
 
 #include <algorithm>
+#include <system_error>
 
 #include "business/cash/CashEvents.h"
 #include "dev/gallery/Steps.h"
+#include "framework/file/FileManager.h"
 #include "framework/module/ModuleEventManager.h"
 #include "progression/achievement/AchievementData.h"
 #include "progression/achievement/AchievementType.h"
@@ -12,6 +14,7 @@
 #include "shell/config/MatchConfig.h"
 #include "shell/config/Translate.h"
 #include "shell/hud/UICheat.h"
+#include "shell/save/SaveFailureNotice.h"
 #include "shell/ui/CommonUI.h"
 #include "shell/ui/LayerManager.h"
 #include "world/scene/SceneData.h"
@@ -66,6 +69,29 @@ void BringContestDay() {
     SceneData::Current().nextMatchTime = 1;
 }
 
+/// The alert that saving fails at its longest: in a folder of 200 characters, one word of them too long for a line,
+/// for the longest reason that the system gives.
+void ShowCannotSave() {
+    constexpr size_t kFolderLength = 200;
+    constexpr int kMostErrorNumbers = 256;
+    std::string folder = "/home/player/.local/share/";
+    while (folder.size() < kFolderLength) folder += "shared-games-";
+    folder.resize(kFolderLength - 1);
+    folder += '/';
+
+    SaveOutcome failure{.isSaved = false};
+    for (int number = 1; number < kMostErrorNumbers; ++number) {
+        const std::error_code error(number, std::generic_category());
+        if (error.message().size() > failure.error.message().size()) failure.error = error;
+    }
+
+    FileManager& files = FileManager::Instance();
+    const std::string dataFolder = files.GetPath("");
+    files.SetFilePath(folder);
+    SaveFailureNotice().Hear(failure);
+    files.SetFilePath(dataFolder);
+}
+
 void OpenCheats() {
     const auto show = [](Node& view) { LayerManager::uiContainer().AddPopUp(view); };
     CommonUI::LoadUI(UICheat::UI_PATH, Callback<Node&>::Unowned(show), false, false);
@@ -106,7 +132,8 @@ Tour TourYoungPark() {
             {"settings", {"UIPay.btnClose", "UIHUD.btnSettings"}},
             {"cheats", {"UISetting.btnClose", Arrange(OpenCheats)}},
             {"park-level", {"UICheat.btnClose", Arrange(RaiseParkLevel), Wait(0.5)}},
-            {"busy", {"UIParkLevelUp.btnClose", Arrange([] { CommonUI::ShowUIMask(Tr("广告加载中...")); }), Wait(1)}},
+            {"cannot-save", {"UIParkLevelUp.btnClose", Arrange(ShowCannotSave), Await("AlertBox.btnEnter")}},
+            {"busy", {"AlertBox.btnEnter", Arrange([] { CommonUI::ShowUIMask(Tr("广告加载中...")); }), Wait(1)}},
         }};
 }
 

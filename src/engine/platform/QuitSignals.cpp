@@ -1,0 +1,29 @@
+#include "engine/platform/QuitSignals.h"
+
+namespace {
+
+/// A signal handler can reach nothing else.
+volatile std::sig_atomic_t quitSignalHasCome = 0;
+
+void NoteQuitSignal(int /*signal*/) {
+    quitSignalHasCome = 1;
+}
+
+}  // namespace
+
+QuitSignals::QuitSignals(Answer answer) {
+    struct sigaction action {};
+    action.sa_handler = answer == Answer::Note ? &NoteQuitSignal : SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    // As SDL's own handlers did, so that a signal breaks off no read or write of another thread.
+    action.sa_flags = SA_RESTART;
+    for (size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &action, &_previous[i]);
+}
+
+QuitSignals::~QuitSignals() {
+    for (size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &_previous[i], nullptr);
+}
+
+bool QuitSignals::HaveCome() {
+    return quitSignalHasCome != 0;
+}
