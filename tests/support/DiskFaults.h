@@ -1,10 +1,13 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 
 enum class DiskFault { FullDisk, FileTooLarge, ReadOnlyFolder, FailingSync, FailingRename };
 
-/// Runs `work` while the kernel refuses the system calls that the fault would break, for root as for anyone else.
+/// Runs `work` while the kernel refuses the system calls that the fault would break on what is in `folder`, for root
+/// as for anyone else. Every other file, stream and pipe works as ever.
 ///
-/// It runs on a thread of its own, which the caller waits for. Threads that it starts have the fault too.
-void WithDiskFault(DiskFault fault, const std::function<void()>& work);
+/// It runs on a thread of its own, which the caller waits for. Threads that it starts have the fault too, until it
+/// returns.
+void WithDiskFault(DiskFault fault, const std::filesystem::path& folder, const std::function<void()>& work);

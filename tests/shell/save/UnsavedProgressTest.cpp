@@ -68,7 +68,7 @@ TEST_F(UnsavedProgress, IsToldOnceInEitherLanguageAndSavedOnceTheDiskTakesItAgai
         const auto told = AllOf(HasSubstr(reason), HasSubstr(game.GetDataFolder().string()));
 
         const double coins = Coins();
-        WithDiskFault(fault, [&] {
+        WithDiskFault(fault, game.GetDataFolder(), [&] {
             game.Wait(3 * kSaveInterval);
             EXPECT_THAT(TakeAlert(), told);
             game.Wait(kSaveInterval);
@@ -80,7 +80,7 @@ TEST_F(UnsavedProgress, IsToldOnceInEitherLanguageAndSavedOnceTheDiskTakesItAgai
 
         game.Wait(kSaveInterval);
         EXPECT_NE(ReadSave(), saved);
-        WithDiskFault(fault, [&] {
+        WithDiskFault(fault, game.GetDataFolder(), [&] {
             game.Wait(kSaveInterval);
             EXPECT_THAT(TakeAlert(), told) << "saving has failed again";
         });
@@ -116,7 +116,7 @@ TEST_F(UnsavedProgress, IsToldOfInABoxOfTheDesktopsWhenTheGameQuitsWithoutSaving
     for (const Case& each : cases) {
         SCOPED_TRACE(each.way);
         EnterSavedPark(each.language);
-        WithDiskFault(each.fault, [&] {
+        WithDiskFault(each.fault, game.GetDataFolder(), [&] {
             game.Wait(each.secondsPlayed);
             each.quit(game);
         });
