@@ -108,7 +108,7 @@ TEST(StartRefusal, KeepsASaveThatCannotBeOpenedAsItIsUntilItCan) {
     EXPECT_EQ(ListFiles(options.dataFolder), files);
     fs::permissions(save, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ((ResourceFile{.location = save}.ReadAll()), saved);
-    WithDiskFault(DiskFault::StrictPermissions, [&] {
+    WithStrictPermissions([&] {
         Driver game(options);
         enter(game);
         EXPECT_EQ(PlayerData::Instance().gold, 56);

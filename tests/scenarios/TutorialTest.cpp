@@ -5,6 +5,7 @@
 #include "business/circus/FeverData.h"
 #include "dev/TutorialFollower.h"
 #include "engine/platform/Settings.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "progression/achievement/AchievementData.h"
 #include "progression/achievement/AchievementEvents.h"

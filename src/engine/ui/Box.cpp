@@ -1,5 +1,7 @@
 #include "engine/ui/Box.h"
 
+#include <algorithm>
+
 #include "engine/assets/Fields.h"
 #include "engine/ui/Painter.h"
 

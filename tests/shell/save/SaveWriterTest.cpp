@@ -78,7 +78,7 @@ TEST_F(SaveOnDisk, ADiskFaultIsReportedKeepsTheOldSaveAndSavingResumesAfterIt) {
         const int completed = log.Count("Save completed!");
         const int failed = log.Count("save error: ");
 
-        WithDiskFault(fault, [&] {
+        WithDiskFault(fault, data.GetPath(), [&] {
             Earn(2);
             Step(30);
             Eventually([&] { return log.Count("save error: ") > failed; });

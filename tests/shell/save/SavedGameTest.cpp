@@ -270,7 +270,7 @@ TEST_F(SavedGame, OneThatCannotBeOpenedEndsTheStartAndIsLeftAsItIs) {
     const std::set<std::string> files = ListFiles(game.GetDataFolder());
 
     fs::permissions(save, fs::perms::none);
-    WithDiskFault(DiskFault::StrictPermissions, [&] {
+    WithStrictPermissions([&] {
         game.Start();
         game.Tap("UIStartPage");
         game.Until("AlertBox.btnEnter");
@@ -287,7 +287,7 @@ TEST_F(SavedGame, OneThatCannotBeOpenedEndsTheStartAndIsLeftAsItIs) {
     EXPECT_EQ(ListFiles(game.GetDataFolder()), files);
     fs::permissions(save, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ((ResourceFile{.location = save}.ReadAll()), saved);
-    WithDiskFault(DiskFault::StrictPermissions, [&] {
+    WithStrictPermissions([&] {
         Enter();
         EXPECT_EQ(PlayerData::Instance().gold, 56);
     });

@@ -74,7 +74,7 @@ TEST_F(UnsavedProgress, IsToldOnceInEitherLanguageAndSavedOnceTheDiskTakesItAgai
         const auto told = AllOf(HasSubstr(reason), HasSubstr(game.GetDataFolder().string()));
 
         const double coins = Coins();
-        WithDiskFault(fault, [&] {
+        WithDiskFault(fault, game.GetDataFolder(), [&] {
             game.Wait(3 * kSaveInterval);
             EXPECT_THAT(TakeAlert(), told);
             game.Wait(kSaveInterval);
@@ -86,7 +86,7 @@ TEST_F(UnsavedProgress, IsToldOnceInEitherLanguageAndSavedOnceTheDiskTakesItAgai
 
         game.Wait(kSaveInterval);
         EXPECT_NE(ReadSave(), saved);
-        WithDiskFault(fault, [&] {
+        WithDiskFault(fault, game.GetDataFolder(), [&] {
             game.Wait(kSaveInterval);
             EXPECT_THAT(TakeAlert(), told) << "saving has failed again";
         });
@@ -152,7 +152,7 @@ TEST_F(UnsavedProgress, IsToldOfInABoxOfTheDesktopsWhenTheGameQuitsWithoutSaving
     for (const Case& each : cases) {
         SCOPED_TRACE(each.way);
         EnterSavedPark(each.language);
-        WithDiskFault(each.fault, [&] {
+        WithDiskFault(each.fault, game.GetDataFolder(), [&] {
             game.Wait(each.secondsPlayed);
             each.quit(game);
         });
