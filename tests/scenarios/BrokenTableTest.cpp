@@ -79,6 +79,7 @@ TEST_F(BrokenTable, ThatTheParkNeedsEndsTheLoadingWithAnAlertAndLeavesTheSaveAlo
 
         game.Tap("AlertBox.btnEnter");
         EXPECT_FALSE(game.IsRunning());
+        EXPECT_TRUE(game.HasQuitFailed()) << "the refused start ends with a failure";
         EXPECT_EQ(ReadSaveFile(), saved);
         Mend(damage);
     }

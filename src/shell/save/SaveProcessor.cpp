@@ -109,6 +109,7 @@ std::optional<SaveDictionary> SaveProcessor::ReadSave() {
 
 void SaveProcessor::RefuseToStart(const UnopenableSave& failure) {
     Log::Error("{}", failure.what());
+    Application::Current().SetFailed();
     CommonUI::CloseLoading(nullptr);
     CommonUI::ShowAlert(
         Tr("无法打开存档"),

@@ -50,6 +50,8 @@ void StartProcessor::OnAllConfigLoaded() {
 }
 
 void StartProcessor::ShowBrokenTables(const std::vector<std::string>& paths) {
+    // A start that ends here has failed, and the process says so.
+    Application::Current().SetFailed();
     CommonUI::CloseLoading(nullptr);
     const auto show = [files = fmt::format("{}", fmt::join(paths, "\n"))](Node& view) {
         view.GetComponent<AlertBox>()->SetData({}, files,

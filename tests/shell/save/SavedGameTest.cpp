@@ -282,6 +282,7 @@ TEST_F(SavedGame, OneThatCannotBeOpenedEndsTheStartAndIsLeftAsItIs) {
         EXPECT_FALSE(SaveProcessor::IsInited());
         game.Tap("AlertBox.btnEnter");
         EXPECT_FALSE(game.IsRunning());
+        EXPECT_TRUE(game.HasQuitFailed()) << "the refused start ends with a failure";
     });
     EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("The save ")));
     EXPECT_EQ(ListFiles(game.GetDataFolder()), files);
