@@ -59,9 +59,7 @@ TEST_F(BrokenTable, ThatTheParkNeedsEndsTheLoadingWithAnAlertAndLeavesTheSaveAlo
     };
     std::vector<Damage> cases;
     for (const auto& [table, json] : unreadable) {
-        cases.insert(cases.end(), {{table, json}, {table, kNoRow}});
-        // A match with no field set is still one that the calendar and the tutorial can hold.
-        if (std::string_view(table) != "match") cases.push_back({table, kBlankRow});
+        cases.insert(cases.end(), {{table, json}, {table, kNoRow}, {table, kBlankRow}});
     }
     for (const Damage& damage : cases) {
         SCOPED_TRACE(fmt::format("{} as {}", damage.table, damage.json.substr(0, 20)));

@@ -88,6 +88,14 @@ std::string FindConditionWithoutText() {
     return {};
 }
 
+/// The calendar and the pay day name each match, and its reward tells of it.
+std::string FindMatchWithoutName() {
+    for (const MatchConfigData& match : MatchConfig::Instance().matchList) {
+        if (match.grade.empty()) return fmt::format("match {} has no grade", match.ID);
+    }
+    return {};
+}
+
 /// The reason why a table that the park needs cannot be played with, or nothing.
 std::string FindFaultOfRequired(const ListedTable& listed) {
     if (listed.table->IsEmpty()) return "needs at least one record";
@@ -128,7 +136,7 @@ std::vector<ListedTable> ListTables() {
         {&PayConfig::Instance(), Need::Optional},
         {&PayExchangeConfig::Instance(), Need::Optional},
         // The calendar, without which the tutorial points for ever at a match that it cannot open.
-        {&MatchConfig::Instance(), Need::Required},
+        {&MatchConfig::Instance(), Need::Required, FindMatchWithoutName},
         {&StoryConfig::Instance(), Need::Optional},
         {&CashConfig::Instance(), Need::Optional},
         {&CashExchangeConfig::Instance(), Need::Optional},
