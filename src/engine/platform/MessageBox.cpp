@@ -1,13 +1,32 @@
 #include "engine/platform/MessageBox.h"
 
 #include <SDL.h>
+#include <pthread.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/platform/QuitSignals.h"
 #include "engine/ui/Utf8.h"
 
 namespace {
+
+/// The game's process while it shows a box, and 0 otherwise. Under X11, SDL draws the box in a process that it forks.
+std::atomic<pid_t> boxOwner = 0;
+
+/// In a process forked while a box shows: it ends with the game, which a signal may end while the box waits, so that
+/// no box and no hold on the data folder outlive the game.
+void EndWithTheBoxOwner() {
+    const pid_t owner = boxOwner.load();
+    if (owner == 0) return;
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // The game may have ended before the line above.
+    if (getppid() != owner) _exit(EXIT_FAILURE);
+}
 
 /// Breaks a text that holds no line break into lines of `kMessageBoxColumns` characters at most.
 void WrapLine(std::string_view line, std::string& wrapped) {
@@ -44,8 +63,13 @@ bool ShowMessageBox(const std::string& title, const std::string& text) {
     // that comes while it waits ends the game at once.
     const QuitSignals ending(QuitSignals::Answer::EndAtOnce);
     if (QuitSignals::HaveCome()) return false;
+    [[maybe_unused]] static const int forksEndWithTheGame = pthread_atfork(nullptr, nullptr, &EndWithTheBoxOwner);
+    boxOwner = getpid();
     // SDL opens a display of its own for the box, so this works before the window exists and after it has gone.
-    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), WrapForMessageBox(text).c_str(), nullptr) == 0;
+    const bool shown =
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), WrapForMessageBox(text).c_str(), nullptr) == 0;
+    boxOwner = 0;
+    return shown;
 }
 
 std::string WrapForMessageBox(std::string_view text) {
