@@ -1,12 +1,16 @@
 #include "engine/platform/QuitSignals.h"
 
+#include <atomic>
+
 namespace {
 
-/// A signal handler can reach nothing else.
-volatile std::sig_atomic_t quitSignalHasCome = 0;
+/// A signal handler can reach nothing else. It may run on any thread, so the flag is atomic, and free of locks, which
+/// a handler may not take.
+std::atomic<bool> quitSignalHasCome = false;
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 void NoteQuitSignal(int /*signal*/) {
-    quitSignalHasCome = 1;
+    quitSignalHasCome = true;
 }
 
 }  // namespace
@@ -25,5 +29,5 @@ QuitSignals::~QuitSignals() {
 }
 
 bool QuitSignals::HaveCome() {
-    return quitSignalHasCome != 0;
+    return quitSignalHasCome;
 }
