@@ -16,6 +16,7 @@
 #include "shell/save/SaveFile.h"
 #include "shell/save/SaveProcessor.h"
 #include "support/DiskFaults.h"
+#include "support/FolderContents.h"
 #include "support/GameData.h"
 
 namespace {
@@ -68,12 +69,6 @@ TEST(StartRefusal, IsPrintedAloneAndAtOnceWhereNoBoxCanShowIt) {
     const Outcome outcome = RunWithoutDisplay(folder, fmt::format("--data-dir '{}'", data.string()));
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_EQ(outcome.errors, fmt::format("The data folder {} cannot be used: Not a directory.\n", data.string()));
-}
-
-std::set<std::string> ListFiles(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
-    return names;
 }
 
 TEST(StartRefusal, KeepsASaveThatCannotBeOpenedAsItIsUntilItCan) {

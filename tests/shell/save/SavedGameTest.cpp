@@ -11,6 +11,7 @@
 #include "shell/player/PlayerData.h"
 #include "shell/save/SaveProcessor.h"
 #include "support/DiskFaults.h"
+#include "support/FolderContents.h"
 #include "support/GameData.h"
 #include "support/GameTest.h"
 #include "support/Nesting.h"
@@ -28,12 +29,6 @@ using testing::StartsWith;
 namespace {
 
 namespace fs = std::filesystem;
-
-std::set<std::string> ListFiles(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
-    return names;
-}
 
 class SavedGame : public GameTest {
 protected:
