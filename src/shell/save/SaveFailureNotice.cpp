@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr const char* kCannotSaveAlertPath = "UI/Common/CannotSaveAlert";
 /// As many characters of the folder as the alert holds with room to spare, beside the longest reason.
 constexpr size_t kMostFolderCharacters = 300;
 
@@ -78,5 +77,5 @@ void SaveFailureNotice::Hear(const SaveOutcome& outcome) {
                         Tr("原因：{0}。\n文件夹：{1}\n"
                            "游戏会继续尝试存档。若在此之前关闭游戏，上次存档后的进度将会丢失。",
                            DescribeFailure(outcome, Tr), AbridgeFolder(FileManager::Instance().GetPath(""))),
-                        {}, kCannotSaveAlertPath);
+                        {}, CommonUI::kFileAlertPath);
 }

@@ -114,7 +114,7 @@ void SaveProcessor::RefuseToStart(const UnopenableSave& failure) {
     CommonUI::ShowAlert(
         Tr("无法打开存档"),
         Tr("存档 {0} 无法打开：{1}。\n游戏将关闭，存档保持原样。", failure.path, failure.error.message()),
-        Callback<>::Unowned([] { Application::Current().RequestQuit(); }));
+        Callback<>::Unowned([] { Application::Current().RequestQuit(); }), CommonUI::kFileAlertPath);
 }
 
 void SaveProcessor::HandleGameSave() {

@@ -17,6 +17,8 @@ void ShowConfirm(std::string title, std::string content, bool needMask, Callback
 /// The confirm box that offers a video.
 void ShowADConfirm(std::string title, std::string content, bool needMask, Callback<> onConfirm,
                    Callback<> onCancel = {}, std::string confirmText = {}, std::string cancelText = {});
+/// The alert template for a text that holds a folder or the system's words, which may be of any length.
+inline constexpr const char* kFileAlertPath = "UI/Common/FileAlert";
 /// `path` names another alert template, for a content that needs more room.
 void ShowAlert(std::string title, std::string content, Callback<> closeCallback = {},
                const char* path = "UI/Common/Alert");

@@ -1,7 +1,9 @@
 #include "business/circus/CircusEvents.h"
 #include "business/circus/FeverData.h"
 #include "dev/ParkSetup.h"
+#include "dev/TemporaryFolder.h"
 #include "engine/assets/Resources.h"
+#include "engine/ui/Text.h"
 #include "framework/clock/RealTimeTaskManager.h"
 #include "framework/clock/TimeUtil.h"
 #include "framework/file/FileManager.h"
@@ -23,6 +25,7 @@
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::Gt;
+using testing::HasSubstr;
 using testing::Lt;
 using testing::StartsWith;
 
@@ -287,6 +290,29 @@ TEST_F(SavedGame, OneThatCannotBeOpenedEndsTheStartAndIsLeftAsItIs) {
         Enter();
         EXPECT_EQ(PlayerData::Instance().gold, 56);
     });
+}
+
+TEST_F(SavedGame, OneThatCannotBeOpenedIsToldInAnAlertThatFitsAFolderOfAnyLength) {
+    const TemporaryFolder home;
+    std::string folder;
+    while (folder.size() < 200) folder += "shared-games-";
+    RunOptions options = game.options;
+    options.dataFolder = home.GetPath() / folder;
+    Driver deep(options);
+    deep.Start();
+    deep.Tap("UIStartPage");
+    deep.Until("the save is read", SaveProcessor::IsInited);
+    deep.Quit();
+    fs::permissions(deep.GetDataFolder() / SaveFile::SAVE_PATH, fs::perms::none);
+    WithStrictPermissions([&] {
+        deep.Start();
+        deep.Tap("UIStartPage");
+        deep.Until("AlertBox.btnEnter");
+        EXPECT_THAT(deep.GetText("AlertBox.textContent"), HasSubstr(folder));
+        EXPECT_FALSE(deep.Find("AlertBox.textContent").GetComponent<Text>()->IsOverflowing());
+        deep.Tap("AlertBox.btnEnter");
+    });
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("The save ")));
 }
 
 }  // namespace
