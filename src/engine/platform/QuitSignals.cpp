@@ -19,9 +19,14 @@ QuitSignals::QuitSignals(Answer answer) {
     struct sigaction action {};
     action.sa_handler = answer == Answer::Note ? &NoteQuitSignal : SIG_DFL;
     sigemptyset(&action.sa_mask);
-    // As SDL's own handlers did, so that a signal breaks off no read or write of another thread.
+    // So that a signal breaks off no read or write of another thread.
     action.sa_flags = SA_RESTART;
-    for (size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &action, &_previous[i]);
+    for (size_t i = 0; i < kSignals.size(); ++i) {
+        sigaction(kSignals[i], nullptr, &_previous[i]);
+        // One that the game was started to ignore, as under nohup or as a script's background job, stays ignored, as
+        // it does for any program that leaves it alone.
+        if (_previous[i].sa_handler != SIG_IGN) sigaction(kSignals[i], &action, nullptr);
+    }
 }
 
 QuitSignals::~QuitSignals() {

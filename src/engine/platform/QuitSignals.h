@@ -5,7 +5,7 @@
 
 /// SIGINT, SIGTERM and SIGHUP: the system or the terminal asks the game to end, as at a logout, when nobody may be
 /// there to read or close anything. While an object of this class lives, such a signal gets the answer it was made
-/// with.
+/// with, unless it is ignored.
 class QuitSignals {
 public:
     enum class Answer {

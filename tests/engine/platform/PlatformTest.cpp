@@ -1,5 +1,6 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/MessageBox.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/platform/ScreenShape.h"
 #include "engine/platform/Settings.h"
 #include "support/EngineTest.h"
@@ -9,6 +10,36 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 using SettingsTest = EngineTest;
+
+TEST(QuitSignals, LeaveOneThatTheGameWasStartedToIgnoreIgnored) {
+    // Each in a process of its own, since a signal that has been noted stays noted.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const int number : {SIGHUP, SIGINT, SIGTERM}) {
+        SCOPED_TRACE(strsignal(number));
+        // As under nohup: the game plays on, and a box waits on.
+        EXPECT_EXIT(
+            {
+                std::signal(number, SIG_IGN);
+                const QuitSignals noted(QuitSignals::Answer::Note);
+                std::raise(number);
+                const QuitSignals ending(QuitSignals::Answer::EndAtOnce);
+                std::raise(number);
+                std::_Exit(QuitSignals::HaveCome() ? 2 : 0);
+            },
+            testing::ExitedWithCode(0), "");
+        // Otherwise it is noted, and at a box it ends the game.
+        EXPECT_EXIT(
+            {
+                const QuitSignals noted(QuitSignals::Answer::Note);
+                std::raise(number);
+                if (!QuitSignals::HaveCome()) std::_Exit(2);
+                const QuitSignals ending(QuitSignals::Answer::EndAtOnce);
+                std::raise(number);
+                std::_Exit(0);
+            },
+            testing::KilledBySignal(number), "");
+    }
+}
 
 TEST_F(SettingsTest, WhatWasSavedSurvivesARestart) {
     Settings::Instance().SetFloat("volume", 0.3f);
