@@ -60,6 +60,13 @@ std::string DescribeLoss(const SaveOutcome& failure, Translate translate) {
 
 }  // namespace
 
+void SaveFailureNotice::TellUnopenable(const UnopenableSave& failure, Callback<> closed) {
+    CommonUI::ShowAlert(Tr("无法打开存档"),
+                        Tr("存档 {0} 无法打开：{1}。\n游戏将关闭，存档保持原样。", AbridgeFolder(failure.path),
+                           failure.error.message()),
+                        std::move(closed), CommonUI::kFileAlertPath);
+}
+
 void SaveFailureNotice::WarnOfLossAtQuit(const SaveOutcome& failure) {
     const std::string text = DescribeLoss(failure, English);
     // Also where it can be read when there is no box, as at a logout, or after the box has been closed.

@@ -111,10 +111,7 @@ void SaveProcessor::RefuseToStart(const UnopenableSave& failure) {
     Log::Error("{}", failure.what());
     Application::Current().SetFailed();
     CommonUI::CloseLoading(nullptr);
-    CommonUI::ShowAlert(
-        Tr("无法打开存档"),
-        Tr("存档 {0} 无法打开：{1}。\n游戏将关闭，存档保持原样。", failure.path, failure.error.message()),
-        Callback<>::Unowned([] { Application::Current().RequestQuit(); }), CommonUI::kFileAlertPath);
+    SaveFailureNotice::TellUnopenable(failure, Callback<>::Unowned([] { Application::Current().RequestQuit(); }));
 }
 
 void SaveProcessor::HandleGameSave() {

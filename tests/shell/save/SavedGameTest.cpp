@@ -9,6 +9,7 @@
 #include "framework/file/FileManager.h"
 #include "framework/file/ZellEncryptCenter.h"
 #include "framework/module/ModuleEventManager.h"
+#include "shell/GlobalData.h"
 #include "shell/config/GlobalConfig.h"
 #include "shell/player/PlayerData.h"
 #include "shell/save/SaveProcessor.h"
@@ -293,26 +294,44 @@ TEST_F(SavedGame, OneThatCannotBeOpenedEndsTheStartAndIsLeftAsItIs) {
 }
 
 TEST_F(SavedGame, OneThatCannotBeOpenedIsToldInAnAlertThatFitsAFolderOfAnyLength) {
-    const TemporaryFolder home;
-    std::string folder;
-    while (folder.size() < 200) folder += "shared-games-";
-    RunOptions options = game.options;
-    options.dataFolder = home.GetPath() / folder;
-    Driver deep(options);
-    deep.Start();
-    deep.Tap("UIStartPage");
-    deep.Until("the save is read", SaveProcessor::IsInited);
-    deep.Quit();
-    fs::permissions(deep.GetDataFolder() / SaveFile::SAVE_PATH, fs::perms::none);
-    WithStrictPermissions([&] {
-        deep.Start();
-        deep.Tap("UIStartPage");
-        deep.Until("AlertBox.btnEnter");
-        EXPECT_THAT(deep.GetText("AlertBox.textContent"), HasSubstr(folder));
-        EXPECT_FALSE(deep.Find("AlertBox.textContent").GetComponent<Text>()->IsOverflowing());
-        deep.Tap("AlertBox.btnEnter");
-    });
-    EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("The save ")));
+    // The system's longest path is 4,096 bytes, with the save's name at the end.
+    for (const char* language : {LanguageEnum::English, LanguageEnum::Chinese}) {
+        for (const size_t length : {200, 4000}) {
+            SCOPED_TRACE(fmt::format("{} characters in {}", length, language));
+            const TemporaryFolder home;
+            // Names too long for a line, and none longer than the system allows.
+            std::string name;
+            while (name.size() < 200) name += "shared-games-";
+            name.resize(200);
+            std::string folder = name;
+            while (folder.size() < length) folder += "/" + name;
+            folder.resize(length);
+            RunOptions options = game.options;
+            options.dataFolder = home.GetPath() / folder;
+            Driver deep(options);
+            deep.Start();
+            deep.Tap("UIStartPage");
+            deep.Until("the save is read", SaveProcessor::IsInited);
+            PlayerData::Instance().SetLanguage(language);
+            deep.Quit();
+            const fs::path save = deep.GetDataFolder() / SaveFile::SAVE_PATH;
+            fs::permissions(save, fs::perms::none);
+            WithStrictPermissions([&] {
+                deep.Start();
+                deep.Tap("UIStartPage");
+                deep.Until("AlertBox.btnEnter");
+                EXPECT_EQ(deep.GetText("AlertBox.textTitle"),
+                          language == LanguageEnum::Chinese ? "无法打开存档" : "Cannot open the save");
+                const std::string told = deep.GetText("AlertBox.textContent");
+                EXPECT_THAT(told, AllOf(HasSubstr(folder.substr(0, 100)), HasSubstr(folder.substr(length - 100))));
+                EXPECT_EQ(told.find(save.string()) != std::string::npos, length == 200)
+                    << "only a folder too long is abridged";
+                EXPECT_FALSE(deep.Find("AlertBox.textContent").GetComponent<Text>()->IsOverflowing());
+                deep.Tap("AlertBox.btnEnter");
+            });
+            EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("The save ")));
+        }
+    }
 }
 
 }  // namespace

@@ -69,27 +69,42 @@ void BringContestDay() {
     SceneData::Current().nextMatchTime = 1;
 }
 
+/// A folder of `length` characters in names too long for a line, as a player's data folder may be.
+std::string MakeLongFolder(size_t length) {
+    constexpr size_t kLongestName = 200;
+    std::string folder = "/home/player/.local/share/";
+    while (folder.size() < length) folder += folder.size() - folder.rfind('/') > kLongestName ? "/" : "shared-games-";
+    folder.resize(length - 1);
+    folder += '/';
+    return folder;
+}
+
+/// The longest words that the system has for a failure.
+std::error_code FindWordiestError() {
+    constexpr int kMostErrorNumbers = 256;
+    std::error_code wordiest;
+    for (int number = 1; number < kMostErrorNumbers; ++number) {
+        const std::error_code error(number, std::generic_category());
+        if (error.message().size() > wordiest.message().size()) wordiest = error;
+    }
+    return wordiest;
+}
+
 /// The alert that saving fails at its longest: in a folder of 200 characters, one word of them too long for a line,
 /// for the longest reason that the system gives.
 void ShowCannotSave() {
-    constexpr size_t kFolderLength = 200;
-    constexpr int kMostErrorNumbers = 256;
-    std::string folder = "/home/player/.local/share/";
-    while (folder.size() < kFolderLength) folder += "shared-games-";
-    folder.resize(kFolderLength - 1);
-    folder += '/';
-
-    SaveOutcome failure{.isSaved = false};
-    for (int number = 1; number < kMostErrorNumbers; ++number) {
-        const std::error_code error(number, std::generic_category());
-        if (error.message().size() > failure.error.message().size()) failure.error = error;
-    }
-
     FileManager& files = FileManager::Instance();
     const std::string dataFolder = files.GetPath("");
-    files.SetFilePath(folder);
-    SaveFailureNotice().Hear(failure);
+    files.SetFilePath(MakeLongFolder(200));
+    SaveFailureNotice().Hear({.isSaved = false, .error = FindWordiestError()});
     files.SetFilePath(dataFolder);
+}
+
+/// The alert that the save cannot be opened at its longest: in a folder of 4,000 characters, near the longest path
+/// that the system allows, for the longest reason.
+void ShowCannotOpen() {
+    const UnopenableSave failure(MakeLongFolder(4000) + SaveFile::SAVE_PATH, FindWordiestError());
+    SaveFailureNotice::TellUnopenable(failure, {});
 }
 
 void OpenCheats() {
@@ -133,6 +148,7 @@ Tour TourYoungPark() {
             {"cheats", {"UISetting.btnClose", Arrange(OpenCheats)}},
             {"park-level", {"UICheat.btnClose", Arrange(RaiseParkLevel), Wait(0.5)}},
             {"cannot-save", {"UIParkLevelUp.btnClose", Arrange(ShowCannotSave), Await("AlertBox.btnEnter")}},
+            {"cannot-open", {"AlertBox.btnEnter", Arrange(ShowCannotOpen), Await("AlertBox.btnEnter")}},
             {"busy", {"AlertBox.btnEnter", Arrange([] { CommonUI::ShowUIMask(Tr("广告加载中...")); }), Wait(1)}},
         }};
 }
