@@ -29,6 +29,7 @@
 #include <string_view>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -90,8 +91,24 @@ int HandOver(const std::vector<uint32_t>& calls) {
     if (prctl(PR_SET_NO_NEW_PRIVS, 1L, 0L, 0L, 0L) != 0)
         throw std::system_error(errno, std::generic_category(), "prctl");
     const long listener = syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, SECCOMP_FILTER_FLAG_NEW_LISTENER, &filter);
-    if (listener < 0) throw std::system_error(errno, std::generic_category(), "seccomp");
+    if (listener < 0) {
+        const std::system_error failure(errno, std::generic_category(), "seccomp");
+        if (failure.code().value() != EINVAL) throw failure;
+        throw std::runtime_error(std::string(failure.what()) +
+                                 ". Disk faults need a kernel that hands filtered calls to a listener "
+                                 "(SECCOMP_FILTER_FLAG_NEW_LISTENER, Linux 5.0).");
+    }
     return static_cast<int>(listener);
+}
+
+/// Makes one of the calls that the listener is asked about, on no file, and throws unless the listener could let it go
+/// on. A listener that cannot answer has closed, and then the kernel refuses the call for want of one.
+void RequireAnswers(uint32_t call) {
+    if (syscall(call, -1, 0, 0, 0) == -1 && errno == ENOSYS) {
+        throw std::runtime_error(
+            "seccomp: the kernel would not let a filtered call go on. Disk faults need a kernel that does "
+            "(SECCOMP_USER_NOTIF_FLAG_CONTINUE, Linux 5.5).");
+    }
 }
 
 /// Takes the kernel's questions about the calls that a fault breaks, and refuses those on the files of one folder
@@ -103,17 +120,18 @@ int HandOver(const std::vector<uint32_t>& calls) {
 /// for a race.
 class DiskFaultAnswers {
 public:
-    DiskFaultAnswers(DiskFault fault, const std::filesystem::path& folder, int listener)
-        : _fault(fault),
-          _error(BreakageOf(fault).error),
-          _folder(std::filesystem::weakly_canonical(folder).string()),
-          _listener(listener) {}
+    /// `folder` is resolved already, since a call may be waiting for its answer.
+    DiskFaultAnswers(DiskFault fault, std::string folder, int listener)
+        : _fault(fault), _error(BreakageOf(fault).error), _folder(std::move(folder)), _listener(listener) {}
     DiskFaultAnswers(const DiskFaultAnswers&) = delete;
     DiskFaultAnswers& operator=(const DiskFaultAnswers&) = delete;
-    ~DiskFaultAnswers() { close(_listener); }
+    ~DiskFaultAnswers() {
+        if (_listener >= 0) close(_listener);
+    }
 
-    /// Until no thread is left under the filter.
-    void Run() const {
+    /// Until no thread is left under the filter, or the kernel refuses an answer. Then the listener closes, and the
+    /// kernel refuses the calls itself, so that none waits for ever.
+    void Run() {
         pollfd waiting{.fd = _listener, .events = POLLIN};
         for (;;) {
             waiting.revents = 0;
@@ -126,8 +144,15 @@ public:
             if (syscall(SYS_ioctl, _listener, SECCOMP_IOCTL_NOTIF_RECV, &call) != 0) continue;
             seccomp_notif_resp answer = Answer(call.data);
             answer.id = call.id;
-            // This fails when the caller has gone, or has been interrupted and will ask again.
-            syscall(SYS_ioctl, _listener, SECCOMP_IOCTL_NOTIF_SEND, &answer);
+            long sent = 0;
+            do {
+                sent = syscall(SYS_ioctl, _listener, SECCOMP_IOCTL_NOTIF_SEND, &answer);
+            } while (sent != 0 && errno == EINTR);
+            // ENOENT: the caller has gone, or has been interrupted and will ask again.
+            if (sent != 0 && errno != ENOENT) {
+                close(std::exchange(_listener, -1));
+                return;
+            }
         }
     }
 
@@ -252,25 +277,29 @@ private:
     const DiskFault _fault;
     const int _error;
     const std::string _folder;
-    const int _listener;
+    int _listener;
 };
 
 }  // namespace
 
 void WithDiskFault(DiskFault fault, const std::filesystem::path& folder, const std::function<void()>& work) {
+    std::string resolved = std::filesystem::weakly_canonical(folder).string();
     std::promise<int> listening;
     auto suffering = std::async(std::launch::async, [&] {
+        std::vector<uint32_t> calls;
         try {
-            listening.set_value(HandOver(BreakageOf(fault).calls));
+            calls = BreakageOf(fault).calls;
+            listening.set_value(HandOver(calls));
         } catch (...) {
             listening.set_exception(std::current_exception());
             return;
         }
+        RequireAnswers(calls.front());
         work();
     });
     const int listener = listening.get_future().get();
     // The answers outlive the call, for the threads that it has started and that go on.
-    const auto answers = std::make_shared<DiskFaultAnswers>(fault, folder, listener);
+    const auto answers = std::make_shared<DiskFaultAnswers>(fault, std::move(resolved), listener);
     std::thread([answers] { answers->Run(); }).detach();
     try {
         suffering.get();

@@ -1,14 +1,25 @@
 #include <fcntl.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <array>
 #include <cerrno>
+#include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <filesystem>
+#include <future>
+#include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <system_error>
 #include <thread>
 
 #include "dev/TemporaryFolder.h"
@@ -68,6 +79,68 @@ TEST(DiskFaults, ReachOnlyTheirFolderAndOnlyWhileTheirWorkRuns) {
             munmap(unreadable, 1);
         });
         EXPECT_EQ(SaveIn(game.GetPath()), 0) << "once it has returned";
+    }
+}
+
+/// A system call that the kernel refuses with EINVAL, when its second argument has this value.
+struct Refusal {
+    uint32_t call;
+    uint32_t argument;
+};
+
+/// Has the kernel refuse the call for the rest of this thread's life, and in the threads that it starts.
+void Refuse(const Refusal& refusal) {
+    sock_filter steps[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, refusal.call, 0, 3),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[1])),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, refusal.argument, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EINVAL),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog filter{static_cast<unsigned short>(std::size(steps)), steps};
+    if (prctl(PR_SET_NO_NEW_PRIVS, 1L, 0L, 0L, 0L) != 0 || syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &filter)) {
+        throw std::system_error(errno, std::generic_category(), "seccomp");
+    }
+}
+
+TEST(DiskFaults, FailAtOnceAndSayWhyWhereTheyCannotBeSetUp) {
+    constexpr auto kPatience = std::chrono::seconds(10);
+    // Shared with the thread that tries, which is left behind if it never ends.
+    const auto home = std::make_shared<TemporaryFolder>();
+    const std::filesystem::path loop = home->GetPath() / "loop";
+    std::filesystem::create_directory_symlink(loop, loop);
+    struct Case {
+        const char* what;
+        std::optional<Refusal> refusal;
+        std::filesystem::path folder;
+        std::string start;
+        /// What is missing.
+        std::string missing;
+    };
+    const Case cases[] = {
+        {"a kernel without user notification", Refusal{SYS_seccomp, SECCOMP_FILTER_FLAG_NEW_LISTENER}, home->GetPath(),
+         "seccomp: Invalid argument. Disk faults need", "SECCOMP_FILTER_FLAG_NEW_LISTENER, Linux 5.0"},
+        {"a kernel that cannot let a call go on", Refusal{SYS_ioctl, SECCOMP_IOCTL_NOTIF_SEND}, home->GetPath(),
+         "seccomp: ", "SECCOMP_USER_NOTIF_FLAG_CONTINUE, Linux 5.5"},
+        {"a folder that cannot be resolved", std::nullopt, loop / "data",
+         "filesystem error: ", "Too many levels of symbolic links"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        auto failure = std::make_shared<std::promise<std::string>>();
+        std::thread([=, refusal = each.refusal, folder = each.folder] {
+            try {
+                if (refusal) Refuse(*refusal);
+                WithDiskFault(DiskFault::FullDisk, folder, [&] { SaveIn(home->GetPath()); });
+                failure->set_value("nothing");
+            } catch (const std::exception& thrown) {
+                failure->set_value(thrown.what());
+            }
+        }).detach();
+        std::future<std::string> told = failure->get_future();
+        ASSERT_EQ(told.wait_for(kPatience), std::future_status::ready) << "it waits for ever";
+        EXPECT_THAT(told.get(), testing::AllOf(testing::StartsWith(each.start), testing::HasSubstr(each.missing)));
     }
 }
 
